@@ -1,0 +1,10 @@
+# Run by add_module: fails when one of SOURCES includes a project header outside the VISIBLE folders.
+list(JOIN VISIBLE "|" folders)
+foreach(source IN LISTS SOURCES)
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "\"(${folders})/")
+    if(includes)
+        message(FATAL_ERROR "${source} reaches outside its layer: ${includes}")
+    endif()
+endforeach()
+file(TOUCH ${STAMP})
