@@ -8,7 +8,7 @@ target_precompile_headers(precompiled PRIVATE
 # add_module(<target> <folder> [USES <module>...] [LIBRARIES <library>...] [EXCLUDE <regex>])
 #
 # Makes one target of all sources below a folder. The build fails when one of them includes a header of a module that
-# USES does not lead to. Modules are object libraries so that the linker keeps components which only XML names.
+# USES does not lead to. Its objects are linked whole, so the linker keeps components that only XML names.
 function(add_module target folder)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXCLUDE" "USES;LIBRARIES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
@@ -28,11 +28,17 @@ function(add_module target folder)
         COMMAND ${CMAKE_COMMAND} "-DSOURCES=${sources}" "-DVISIBLE=${visible}" -DSTAMP=${stamp}
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 
-    add_library(${target} OBJECT ${sources} ${stamp})
+    set(objects ${target}_objects)
+    add_library(${objects} OBJECT ${sources} ${stamp})
+    target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${objects} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${objects} REUSE_FROM precompiled)
+
+    add_library(${target} INTERFACE)
     set_target_properties(${target} PROPERTIES VISIBLE_FOLDERS "${visible}")
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}> PUBLIC ${ARG_USES} PRIVATE ${ARG_LIBRARIES})
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${objects}> ${ARG_USES} "$<LINK_ONLY:${ARG_LIBRARIES}>")
+    add_dependencies(${target} ${objects})
 endfunction()
 
 # add_program(<name> <main file> <module>...): one of the programs that ./play builds.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Event.h"
+
+/// The run's log, for the main thread. Errors also go to standard error.
+namespace vantorel::Log {
+
+enum class Level { Info, Error };
+
+/// Raised for every line.
+inline Event<Level, std::string_view> Written;
+
+/// Writes this and all later lines to a new file. An empty path closes the file.
+void OpenFile(const std::filesystem::path& path);
+void Flush();
+
+void Write(Level level, std::string_view message);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace vantorel::Log

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Service.h"
+
+namespace vantorel {
+
+/// The device's date and the real time since launch: the machine's own, or simulated ones that only Advance moves.
+class Clock final : public Service<Clock> {
+public:
+    /// Simulated when given the date at launch.
+    explicit Clock(std::optional<DateTime> simulatedLaunch = std::nullopt);
+
+    bool IsSimulated() const { return simulatedLaunch.has_value(); }
+
+    /// The device's date, which its owner may set back.
+    DateTime Now() const;
+
+    /// The time since launch. It never goes back and ignores the time scale.
+    TimeSpan RealTime() const;
+    double RealSeconds() const { return ToSeconds(RealTime()); }
+
+    /// Moves both forward.
+    void Advance(double seconds) { advanced += seconds; }
+
+private:
+    std::optional<DateTime> simulatedLaunch;
+    std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
+    double advanced = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,71 @@
+#include "engine/scene/Content.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+
+namespace vantorel {
+namespace {
+
+bool StaysInside(std::string_view address) {
+    return !address.starts_with('/') && std::ranges::count(Split(address, '/'), "..") == 0;
+}
+
+}  // namespace
+
+Content::Content(std::filesystem::path folder)
+    : Service(this), folder(folder.empty() ? ProgramFolder() / "content" : std::move(folder)) {}
+
+bool Content::Exists(std::string_view address) const {
+    std::error_code unreadable;
+    return StaysInside(address) && std::filesystem::is_regular_file(folder / address, unreadable);
+}
+
+std::filesystem::path Content::PathOf(std::string_view address) const {
+    if (!StaysInside(address)) {
+        throw ContentError(fmt::format("{}: not a content address", address));
+    }
+    return folder / address;
+}
+
+std::vector<std::string> Content::List(std::string_view folderAddress) const {
+    std::vector<std::string> addresses;
+    std::error_code noSuchFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PathOf(folderAddress), noSuchFolder)) {
+        if (entry.is_regular_file()) {
+            addresses.push_back(entry.path().lexically_relative(folder));
+        }
+    }
+    std::ranges::sort(addresses);
+    return addresses;
+}
+
+std::string Content::Read(std::string_view address) const {
+    std::optional<std::string> bytes = ReadFile(PathOf(address));
+    if (!bytes) {
+        throw ContentError(fmt::format("{}: no such content in {}", address, folder.string()));
+    }
+    return std::move(*bytes);
+}
+
+nlohmann::json Content::ReadJson(std::string_view address) const {
+    try {
+        return nlohmann::json::parse(Read(address));
+    } catch (const nlohmann::json::exception& error) {
+        throw ContentError(fmt::format("{}: broken JSON ({})", address, error.what()));
+    }
+}
+
+const XmlNode& Content::ReadXml(const std::string& address) {
+    auto found = documents.find(address);
+    if (found == documents.end()) {
+        found = documents.emplace(address, XmlNode::Parse(Read(address), address)).first;
+    }
+    return found->second;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace vantorel {
+
+/// Turns content into objects. A scene is the tree of one file, named after it and loaded beside the others; destroying
+/// its root unloads it. Addresses here have no ".xml". Whatever fails logs one line and gives null.
+class Scenes final : public Service<Scenes>, public Tracked {
+public:
+    using Loaded = std::function<void(Object* root)>;
+    using Arguments = std::map<std::string, std::string>;
+
+    Scenes();
+
+    bool Exists(const std::string& address) const;
+
+    /// The loaded scene of that name.
+    Object* Find(std::string_view name) const;
+
+    /// Loads at the start of a later frame, one request a frame. `loaded` runs after the scene's creation steps and
+    /// before its start steps. The request lapses if its owner is destroyed first.
+    void Load(const Tracked* owner, std::string address, Loaded loaded);
+
+    /// For the first scene, which no frame precedes.
+    Object* LoadNow(const std::string& address);
+
+    /// Builds a template under `parent` at once. The arguments are its parameters or attributes of its root.
+    Object* Spawn(const std::string& address, Object& parent, const Arguments& arguments = {});
+
+    /// Spawn at the start of a later frame. The request lapses if `parent` is destroyed first.
+    void SpawnLater(std::string address, Object& parent, Loaded loaded);
+
+private:
+    struct Request {
+        Ref<const Tracked> owner;
+        std::function<Object*()> build;
+        Loaded loaded;
+    };
+
+    void ServeRequest();
+
+    std::deque<Request> requests;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,114 @@
+#include "engine/scene/World.h"
+
+#include <span>
+
+#include "engine/scene/Guarded.h"
+
+namespace vantorel {
+namespace {
+
+void Raise(const Event<>& phase) {
+    Guarded([&phase] { phase.Raise(); });
+}
+
+}  // namespace
+
+World::World() : Service(this) {
+    root.activeInHierarchy = true;
+}
+
+void World::RunFrame(double seconds) {
+    time.BeginFrame(seconds);
+    RunStartSteps();
+    Raise(FrameBegan);
+    RunStartSteps();
+    while (time.BeginStep()) {
+        RunPhysicsStep();
+    }
+    Run(updates);
+    scheduler.Resume();
+    Raise(Animate);
+    Run(lateUpdates);
+    RunStartSteps();
+    DestroyDoomed();
+    Raise(LayOut);
+    Raise(FrameEnded);
+}
+
+void World::Clear() {
+    // The newest scene goes first: it may lean on the older ones.
+    for (int index = root.ChildCount() - 1; index >= 0; --index) {
+        root.Child(index).Destroy();
+    }
+    DestroyDoomed();
+}
+
+void World::Call(Component& component, Step step) {
+    try {
+        (component.*step)();
+    } catch (const std::exception& error) {
+        Log::Error("{} on {}: {}", component.TypeName(), component.object->Path(), error.what());
+    }
+}
+
+void World::RunPhysicsStep() {
+    std::erase_if(interpolated, [](const Ref<Object>& object) { return !object; });
+    for (Object* object : interpolated) {
+        *object->stepMotion = {.before = object->LocalPose()};
+    }
+    const std::size_t tracked = interpolated.size();
+    Run(physicsSteps);
+    Raise(Simulate);
+    for (Object* object : std::span(interpolated).first(tracked)) {
+        object->stepMotion->after = object->LocalPose();
+    }
+}
+
+void World::RunStartSteps() {
+    // By index: a start step may switch further components on.
+    for (std::size_t index = 0; index < starting.size(); ++index) {
+        Component* component = starting[index];
+        if (!component || !component->on || component->started) {
+            continue;
+        }
+        component->started = true;
+        for (StepList* list : {&physicsSteps, &updates, &lateUpdates}) {
+            list->components.emplace_back(component);
+        }
+        Call(*component, &Component::Start);
+    }
+    starting.clear();
+}
+
+void World::Run(StepList& list) {
+    RunStartSteps();
+    bool anyLeft = false;
+    for (Component* component : list.components) {
+        if (component && component->on) {
+            Call(*component, list.step);
+        }
+        anyLeft = anyLeft || !component || !(component->*list.isWanted);
+    }
+    if (anyLeft) {
+        std::erase_if(list.components, [&list](Component* entry) { return !entry || !(entry->*list.isWanted); });
+    }
+}
+
+void World::DestroyDoomed() {
+    for (std::size_t index = 0; index < doomed.size(); ++index) {
+        Object* object = doomed[index];
+        if (!object) {
+            continue;
+        }
+        object->SetActive(false);
+        for (Component* component : object->GetAllInChildren<Component>(Search::IncludeInactive)) {
+            if (component->created) {
+                Call(*component, &Component::Destroyed);
+            }
+        }
+        object->Detach();
+    }
+    doomed.clear();
+}
+
+}  // namespace vantorel

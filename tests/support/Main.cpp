@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "support/LogCapture.h"
+
+namespace vantorel {
+namespace {
+
+/// An error line fails the running test unless a LogCapture is there to expect it.
+class ErrorLinesFail final : public Tracked {
+public:
+    ErrorLinesFail() {
+        Log::Written.Subscribe(this, [](Log::Level level, std::string_view message) {
+            if (level == Log::Level::Error && !LogCapture::I) {
+                ADD_FAILURE() << "Unexpected error line: " << message;
+            }
+        });
+    }
+};
+
+}  // namespace
+}  // namespace vantorel
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const vantorel::ErrorLinesFail errorLinesFail;
+    return RUN_ALL_TESTS();
+}
