@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/Gpu.h"
+
+namespace vantorel {
+
+/// How a texture is read.
+struct Sampling {
+    bool repeats = false;
+    bool hasMipmaps = false;
+};
+
+/// A picture on the GPU. The bitmap's top row lies at v = 0.
+class Texture {
+public:
+    Texture() = default;
+    explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+
+    /// False when empty, or made for an earlier Gpu.
+    bool IsLive() const { return name.IsLive(); }
+    void Bind(int unit = 0) const;
+
+private:
+    GlName name;
+};
+
+}  // namespace vantorel
