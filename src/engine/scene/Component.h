@@ -9,6 +9,7 @@ namespace vantorel {
 
 class Fields;
 class Object;
+struct InterfaceParts;
 
 /// One piece of an object's behaviour. The loop calls the steps that a component overrides.
 class Component : public Tracked {
@@ -17,6 +18,9 @@ public:
 
     /// Declares the values that XML may set and that a copy takes over. A derived class calls its base first.
     virtual void Describe(Fields&) {}
+
+    /// Lets the interface, which looks at every object in every frame, find its own components without a cast.
+    virtual void Introduce(InterfaceParts&) {}
 
     Object& GetObject() const { return *object; }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/InterfaceParts.h"
+
+namespace vantorel {
+
+/// Fades a subtree or shuts it off from the pointer. Nested groups combine.
+class CanvasGroup final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Introduce(InterfaceParts& parts) override { parts.group = this; }
+
+    /// Whether the groups from `object` upward let a control there respond.
+    static bool AllowsInteraction(const Object& object);
+
+    /// Alpha alone never lets the pointer through.
+    float alpha = 1;
+
+    /// Off, controls still stop the pointer but do not respond.
+    bool interactable = true;
+
+    /// Off, the pointer passes through.
+    bool blocksPointer = true;
+    bool ignoreParents = false;
+};
+
+}  // namespace vantorel

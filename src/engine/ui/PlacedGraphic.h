@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+namespace vantorel {
+
+/// A graphic as it stands on the screen at this moment.
+struct PlacedGraphic {
+    Graphic* graphic;
+
+    /// From the object's space to screen pixels, y up.
+    Pose pose;
+
+    /// What to fill, in the object's space: its rectangle, or more for a graphic that covers the screen.
+    Rect rect;
+
+    /// In screen pixels, and never beyond the screen.
+    Rect clip;
+
+    /// Of the groups above it, without the graphic's own colour.
+    float alpha;
+    int sortOrder;
+    bool takesPointer;
+
+    bool Contains(Vec2 screenPoint) const;
+};
+
+/// Which graphics a caller needs: the pointer also stops at those that a group has faded out.
+enum class Faded { Skip, Include };
+
+/// Fills `placed`, back to front, with the graphics of the root canvases that are not wholly clipped away.
+void PlaceGraphics(std::span<const Ref<Canvas>> roots, Faded faded, std::vector<PlacedGraphic>& placed);
+
+}  // namespace vantorel
