@@ -5,3 +5,6 @@ foreach(library IN ITEMS SDL2_mixer bullet cpp-httplib egl fmt freetype2 glesv2 
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 find_package(Threads REQUIRED)
+
+# SDL2_mixer passes on its codecs' -D_DEFAULT_SOURCE and the like, with which the precompiled headers cannot be used.
+set_target_properties(PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
