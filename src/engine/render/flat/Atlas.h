@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Service.h"
+#include "engine/render/flat/Sprite.h"
+#include "engine/render/gl/Texture.h"
+
+namespace vantorel {
+
+/// Every baked sprite by name. A file of "assets/textures" is the sprite "textures/<name>". Only TextureOf needs GL.
+class Atlas final : public Service<Atlas> {
+public:
+    /// Throws a ContentError.
+    Atlas();
+
+    /// None for an unknown name.
+    Sprite Find(std::string_view name) const;
+
+    /// A page comes in several sizes: level 0 has a pixel for each canvas unit, and each further one half as many.
+    /// This is the one that looks best at a scale.
+    int LevelFor(int page, float pixelsPerUnit) const;
+
+    /// Premultiplied, and loaded when first asked for. A page that cannot be read logs an error and is clear.
+    const Texture& TextureOf(int page, int level = 0);
+
+    /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
+    void ReleaseIdlePages(std::size_t budgetBytes);
+    std::size_t LoadedBytes() const { return loadedBytes; }
+
+private:
+    struct Level {
+        std::string address;
+        Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    struct Page {
+        std::vector<Level> levels;
+        bool isPremultiplied = true;
+    };
+
+    void AddPage(const nlohmann::json& entry);
+
+    std::map<std::string, SpriteInfo, std::less<>> sprites;
+    std::vector<Page> pages;
+    std::size_t loadedBytes = 0;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace vantorel

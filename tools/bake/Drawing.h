@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Raster.h"
+
+namespace vantorel {
+
+/// One rendering of an SVG file, at a pixel for each canvas unit.
+struct Drawing {
+    /// The file's one drawing, or one for each of its variants.
+    static std::vector<Drawing> AllOf(const std::filesystem::path& file);
+
+    bool IsOpaque() const;
+
+    std::string name;
+    std::filesystem::path file;
+
+    /// Premultiplied.
+    Raster pixels;
+
+    /// Left, top, right and bottom of a nine-slice.
+    std::array<int, 4> border{};
+};
+
+}  // namespace vantorel
