@@ -9,6 +9,8 @@ add_compile_options(-Wno-restrict -Wno-use-after-free -Wno-range-loop-construct)
 # Recorded rounds and seeded runs must come out the same on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
+# Some libraries ask for this, and a precompiled header only serves files with the same definitions.
+add_compile_definitions(_REENTRANT)
 
 find_program(MOLD mold)
 if(MOLD)

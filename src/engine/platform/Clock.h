@@ -29,4 +29,9 @@ private:
     double advanced = 0;
 };
 
+/// Whether this run must repeat exactly and leave the desktop alone.
+inline bool IsTimeSimulated() {
+    return Clock::I && Clock::I->IsSimulated();
+}
+
 }  // namespace vantorel

@@ -1,0 +1,82 @@
+#include "engine/platform/Input.h"
+
+#include <utility>
+
+namespace vantorel {
+
+void Input::PushFocus(bool gained) {
+    queue.push_back({.kind = gained ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost});
+}
+
+void Input::Deliver() {
+    pressedKeys.reset();
+    wasPointerPressed = false;
+    wasPointerReleased = false;
+    for (const InputEvent& event : std::exchange(queue, {})) {
+        if (!filter || !filter->Takes(event)) {
+            Handle(event);
+        }
+    }
+}
+
+void Input::Handle(const InputEvent& event) {
+    switch (event.kind) {
+    case InputEvent::Kind::Press:
+        MoveTo(event.position);
+        Press();
+        break;
+    case InputEvent::Kind::Move:
+        MoveTo(event.position);
+        break;
+    case InputEvent::Kind::Release:
+        MoveTo(event.position);
+        Release();
+        break;
+    case InputEvent::Kind::Wheel:
+        WheelTurned.Raise(event.notches);
+        break;
+    case InputEvent::Kind::Key:
+        pressedKeys.set(static_cast<std::size_t>(event.key));
+        KeyPressed.Raise(event.key);
+        break;
+    case InputEvent::Kind::Text:
+        TextTyped.Raise(event.text);
+        break;
+    case InputEvent::Kind::FocusGained:
+    case InputEvent::Kind::FocusLost:
+        SetFocus(event.kind == InputEvent::Kind::FocusGained);
+        break;
+    }
+}
+
+void Input::MoveTo(Vec2 position) {
+    if (std::exchange(pointer, position) != position) {
+        PointerMoved.Raise(position);
+    }
+}
+
+void Input::Press() {
+    if (!std::exchange(isPointerDown, true)) {
+        wasPointerPressed = true;
+        PointerPressed.Raise(pointer);
+    }
+}
+
+void Input::Release() {
+    if (std::exchange(isPointerDown, false)) {
+        wasPointerReleased = true;
+        PointerReleased.Raise(pointer);
+    }
+}
+
+void Input::SetFocus(bool gained) {
+    if (std::exchange(hasFocus, gained) == gained) {
+        return;
+    }
+    if (!gained) {
+        Release();
+    }
+    FocusChanged.Raise(gained);
+}
+
+}  // namespace vantorel
