@@ -1,0 +1,50 @@
+#include "engine/animation/Blend.h"
+
+#include "engine/scene/Guarded.h"
+
+namespace vantorel {
+
+Blend::Blend(const Tracked* owner, Channel channel, Vec4 goal, double seconds)
+    : Playback(owner, seconds), channel(std::move(channel)), goal(goal) {
+    ease = Ease::OutQuad;
+}
+
+void Blend::Reverse() {
+    Begin();
+    start = std::exchange(goal, *start);
+    Write(0);
+}
+
+void Blend::Begin() {
+    const bool turnsShortestWay = channel.holdsAngles && !start && !relative;
+    if (!start) {
+        start = channel.read();
+    }
+    if (std::exchange(relative, false)) {
+        goal += *start;
+    }
+    for (int axis = 0; turnsShortestWay && axis < Vec3::length(); ++axis) {
+        goal[axis] = (*start)[axis] + DeltaAngle((*start)[axis], goal[axis]);
+    }
+}
+
+void Blend::Show(double seconds) {
+    Write(EasedShare(seconds) + (loop == Loop::Incremental ? static_cast<float>(round) : 0));
+}
+
+void Blend::Undo() {
+    // Between its own rounds the next value follows at once.
+    if (round == 0) {
+        Write(0);
+    }
+}
+
+void Blend::Write(float share) const {
+    Vec4 value;
+    for (int axis = 0; axis < Vec4::length(); ++axis) {
+        value[axis] = std::lerp((*start)[axis], goal[axis], share);
+    }
+    Guarded([&] { channel.write(value); });
+}
+
+}  // namespace vantorel
