@@ -2,10 +2,11 @@
 
 #include "engine/core/Service.h"
 #include "engine/ui/PlacedGraphic.h"
+#include "engine/ui/pointer/Gesture.h"
 
 namespace vantorel {
 
-/// Runs the 2D interface: fits the canvases, lays them out, and says what is where on the screen.
+/// Runs the 2D interface: fits the canvases, lays them out, says what is where and delivers the pointer.
 class Interface final : public Service<Interface>, public Tracked {
 public:
     Interface();
@@ -16,14 +17,25 @@ public:
     /// What there is to draw, back to front. Valid until the next call or the next frame.
     std::span<const PlacedGraphic> VisibleGraphics();
 
+    /// The object of the frontmost graphic that takes the pointer there; null when a press would reach the 3D world.
+    Object* ObjectAt(Vec2 screenPoint);
+    bool IsUnderPointer();
+
+    /// Layouts run at the end of every frame; this is for code that must read the result sooner. It also works on an
+    /// object that is switched off.
+    static void LayOutNow(Object& object);
+
 private:
     friend class Canvas;
 
     void AddRoot(Canvas& canvas) { roots.emplace_back(&canvas); }
-    void BeginFrame();
+    void FitCanvases();
+    void LayOut();
 
     std::vector<Ref<Canvas>> roots;
     std::vector<PlacedGraphic> visible;
+    std::vector<PlacedGraphic> touchable;
+    Gesture gesture;
 };
 
 }  // namespace vantorel
