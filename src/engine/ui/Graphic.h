@@ -7,11 +7,16 @@
 
 namespace vantorel {
 
+class FlatMesh;
+
 /// Base of whatever fills an object's rectangle on a canvas. An object has at most one.
 class Graphic : public Component {
 public:
     void Describe(Fields& fields) override;
     void Introduce(InterfaceParts& parts) final { parts.graphic = this; }
+
+    /// Adds the triangles that show it in `rect`, in the object's space; by default none.
+    virtual void Emit(FlatMesh&, const Rect& /*rect*/) {}
 
     /// The size that shows all of it; by default the present one. Layouts ask in every frame, so it must be cheap. They
     /// settle the width first: the height is the one needed at the object's present width.

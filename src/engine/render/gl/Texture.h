@@ -8,6 +8,9 @@ namespace vantorel {
 struct Sampling {
     bool repeats = false;
     bool hasMipmaps = false;
+
+    /// Keeps one channel, in a quarter of the memory.
+    bool isRedOnly = false;
 };
 
 /// A picture on the GPU. The bitmap's top row lies at v = 0.

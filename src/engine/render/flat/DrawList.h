@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Pose.h"
+#include "engine/render/flat/FlatMesh.h"
+#include "engine/render/gl/Bitmap.h"
+
+namespace vantorel {
+
+/// One frame's 2D triangles in screen pixels, y up, in as few batches as their order allows. It needs no GL.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+
+        /// For letters: the factor and the offset that turn a field's value into coverage.
+        Vec2 edge;
+
+        /// Premultiplied.
+        Pixel color;
+    };
+
+    struct State {
+        Shading shading = Shading::Plain;
+        int page = 0;
+        int level = 0;
+        bool isOpaque = false;
+
+        /// In whole pixels.
+        Rect clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    /// Empties the list.
+    void Begin(Vec2 screenSize);
+
+    /// Leaves out what is clear or clipped away. An opaque layer over the whole screen removes all before it.
+    void Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
+
+    /// Whether nothing drawn before this list would show.
+    bool CoversScreen() const { return coversScreen; }
+
+    Vec2 ScreenSize() const { return screen.max; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    struct Extent {
+        Rect bounds;
+        std::uint8_t leastAlpha = Pixel::FULL;
+    };
+
+    Extent Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
+    bool FillsScreen(std::size_t first, const Rect& bounds) const;
+    void Join(const State& state, std::size_t first);
+
+    Rect screen;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    bool coversScreen = false;
+};
+
+}  // namespace vantorel
