@@ -14,7 +14,8 @@ namespace {
 constexpr float USUAL_PREVIEW_FRAME_TIME = 0.5f;
 
 bool AreElements(std::string_view letters) {
-    return std::ranges::all_of(letters, [](char letter) { return letter >= 'A' && letter < 'A' + Enums::elementCount; });
+    return std::ranges::all_of(letters,
+                               [](char letter) { return letter >= 'A' && letter < 'A' + Enums::elementCount; });
 }
 
 }  // namespace

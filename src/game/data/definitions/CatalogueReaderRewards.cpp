@@ -13,14 +13,9 @@ struct Wording {
 
 /// By Enums::Reward.
 constexpr Wording WORDINGS[] = {
-    {false, true, "Coins 100"},
-    {false, true, "Key 1"},
-    {true, false, "Chest Rare"},
-    {true, true, "Powerup Jump 3"},
-    {true, true, "Booster Wish 30"},
-    {true, false, "Customization ball_1"},
-    {false, false, "Pack"},
-    {true, false, "Level forest_e1"},
+    {false, true, "Coins 100"},     {false, true, "Key 1"},           {true, false, "Chest Rare"},
+    {true, true, "Powerup Jump 3"}, {true, true, "Booster Wish 30"},  {true, false, "Customization ball_1"},
+    {false, false, "Pack"},         {true, false, "Level forest_e1"},
 };
 
 void Append(std::vector<Reward>& list, Reward reward) {
@@ -94,10 +89,12 @@ void CatalogueReader::ReadSeasonItems(TableRow& row, PassSO& season) {
 void CatalogueReader::ReadSeasonTrack(TableRow& row, PassSO& season) {
     const Prizes prizes{{"{emote}", Resolve<Emote>(row, "emote", row.Get<std::string>("emote")).name},
                         {"{avatar}", Resolve<Avatar>(row, "avatar", row.Get<std::string>("avatar")).name}};
-    TableRow::ForEach(AddressOf("pass_track"), [&](TableRow& step) { ReadPair(step, "crowns", season.rewards, prizes); });
+    TableRow::ForEach(AddressOf("pass_track"),
+                      [&](TableRow& step) { ReadPair(step, "crowns", season.rewards, prizes); });
 }
 
-void CatalogueReader::ReadPair(TableRow& row, const std::string& currency, std::vector<Reward>& list, const Prizes& prizes) const {
+void CatalogueReader::ReadPair(TableRow& row, const std::string& currency, std::vector<Reward>& list,
+                               const Prizes& prizes) const {
     for (const bool isExclusive : {false, true}) {
         const std::string side = isExclusive ? "exclusive" : "free";
         Reward reward = row.Has(side) ? ReadReward(row, side, prizes) : Reward();
@@ -138,18 +135,18 @@ Reward::Content CatalogueReader::ParseContent(const TableRow& row, std::string_v
 bool CatalogueReader::CanGrant(const Reward::Content& content) const {
     const std::string& name = content.rewardID;
     switch (content.reward) {
-        case Enums::Reward::Chest:
-            return ParseEnum<Enums::Rarity>(name).has_value();
-        case Enums::Reward::Powerup:
-            return ParseEnum<Enums::Powerup>(name).has_value();
-        case Enums::Reward::Booster:
-            return ParseEnum<Enums::Booster>(name).has_value();
-        case Enums::Reward::Customization:
-            return catalogue.Find<Customization>(name) || catalogue.Find<Emote>(name) || catalogue.Find<Avatar>(name);
-        case Enums::Reward::Level:
-            return catalogue.Find<Level>(name) != nullptr;
-        default:
-            return true;
+    case Enums::Reward::Chest:
+        return ParseEnum<Enums::Rarity>(name).has_value();
+    case Enums::Reward::Powerup:
+        return ParseEnum<Enums::Powerup>(name).has_value();
+    case Enums::Reward::Booster:
+        return ParseEnum<Enums::Booster>(name).has_value();
+    case Enums::Reward::Customization:
+        return catalogue.Find<Customization>(name) || catalogue.Find<Emote>(name) || catalogue.Find<Avatar>(name);
+    case Enums::Reward::Level:
+        return catalogue.Find<Level>(name) != nullptr;
+    default:
+        return true;
     }
 }
 
