@@ -85,6 +85,9 @@ AppWindow::Video::Video(Mode mode) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (isHidden) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // There can be no Wayland here, and looking for it would print a confusing line of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
     }
     // A shown window turns an interrupt into a quit request; nobody would read that from a hidden one.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, isHidden ? "1" : "0", SDL_HINT_OVERRIDE);
