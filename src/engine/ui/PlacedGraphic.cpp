@@ -11,6 +11,9 @@ namespace {
 /// Outlines, shadows, particles and bent vertices reach beyond a rectangle; in canvas units.
 constexpr float OVERHANG = 64;
 
+/// The same for a label or an emitter that has no rectangle to say how large it is.
+constexpr float UNSIZED_OVERHANG = 540;
+
 /// What an object hands down to its children.
 struct Inherited {
     Pose pose;
@@ -84,6 +87,7 @@ private:
         const Rect clip = graphic.coversScreen ? state.maskClip : state.maskClip.Intersection(column);
         const Rect rect = graphic.coversScreen ? Widened(state.rect) : state.rect;
         const Rect bounds = ScreenBounds(state.pose, rect);
+        const float overhang = (rect.IsEmpty() ? UNSIZED_OVERHANG : OVERHANG) * pixelsPerUnit;
         if (clip.Overlaps({bounds.min - overhang, bounds.max + overhang})) {
             const bool takesPointer = graphic.takesPointer && state.groupsBlockPointer && state.canvasesTakePointer;
             placed.push_back({&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer});
@@ -91,7 +95,7 @@ private:
     }
 
     Rect Widened(const Rect& rect) const {
-        const Vec2 beside{(screen.max.x / Canvas::PixelsPerUnit() - Canvas::REFERENCE_SIZE.x) * 0.5f, 0};
+        const Vec2 beside{(screen.max.x / pixelsPerUnit - Canvas::REFERENCE_SIZE.x) * 0.5f, 0};
         return {rect.min - beside, rect.max + beside};
     }
 
@@ -99,7 +103,7 @@ private:
     const Faded faded;
     std::vector<PlacedGraphic>& placed;
     const Rect screen{Vec2(0), Interface::ScreenSize()};
-    const float overhang = OVERHANG * Canvas::PixelsPerUnit();
+    const float pixelsPerUnit = Canvas::PixelsPerUnit();
     Rect column;
 };
 

@@ -70,10 +70,11 @@ float Label::ShownFontSize() {
     return shownSize;
 }
 
-Vec2 Label::EndOfText() {
+Vec2 Label::CaretPoint(std::size_t characters) {
     Fit(object->RectSize());
-    const std::size_t last = layout.Lines().size() - 1;
-    return LineStart(last, object->LocalRect()) + Vec2(layout.Lines()[last].width * shownSize, 0);
+    const TextLayout::Line& line = layout.Lines().front();
+    const float x = characters < line.count ? layout.ItemsOf(line)[characters].x : line.width;
+    return LineStart(0, object->LocalRect()) + Vec2(x * shownSize, 0);
 }
 
 void Label::ReadText() {

@@ -26,8 +26,8 @@ public:
     /// The font size after shrinking.
     float ShownFontSize();
 
-    /// Where a caret after the last character has its middle, in the object's space.
-    Vec2 EndOfText();
+    /// Where a caret after that many characters of the first line has its middle, in the object's space.
+    Vec2 CaretPoint(std::size_t characters);
 
     std::string text;
     float fontSize = 48;
