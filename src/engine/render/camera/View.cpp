@@ -1,0 +1,21 @@
+#include "engine/render/camera/View.h"
+
+namespace vantorel {
+
+View::View(const Pose& eye, const Mat4& projection)
+    : eye(eye), worldToClip(projection * glm::inverse(Pose{eye.position, eye.rotation}.Matrix())) {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[2 * axis] = rows[3] + rows[axis];
+        planes[2 * axis + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool View::Sees(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+}
+
+}  // namespace vantorel

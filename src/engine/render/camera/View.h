@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Pose.h"
+#include "engine/render/world/Bounds.h"
+
+namespace vantorel {
+
+/// What a camera sees on a frame of some size.
+class View {
+public:
+    View(const Pose& eye, const Mat4& projection);
+
+    /// False only when no part of the box is in sight.
+    bool Sees(const Bounds& bounds) const;
+
+    const Pose eye;
+    const Mat4 worldToClip;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+}  // namespace vantorel
