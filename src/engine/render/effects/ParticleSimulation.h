@@ -23,6 +23,8 @@ public:
     /// Never draws on the game's random stream, so effects cannot change a run.
     explicit ParticleSimulation(std::uint64_t seed) : random(seed) {}
 
+    void Reseed(std::uint64_t seed) { random = RandomStream(seed); }
+
     /// Starts the first cycle anew. Living particles stay.
     void Play();
 

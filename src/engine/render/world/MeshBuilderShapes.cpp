@@ -160,6 +160,9 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Outline& outline, float bottom, float top) {
+    if (outline.empty()) {
+        return *this;
+    }
     Outline side = Closed(Clockwise(outline));
     std::ranges::reverse(side);
     Draft draft;

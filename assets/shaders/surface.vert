@@ -1,0 +1,52 @@
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 uv;
+
+uniform mat4 worldToClip;
+uniform mat4 placement;
+uniform mat4 normalTurn;
+uniform vec4 tint;
+uniform vec4 emissive;
+uniform vec3 eye;
+uniform vec3 toSun;
+uniform vec4 sunColor;
+uniform vec4 shadeColor;
+uniform vec2 fogRange;
+uniform vec4 uvMapping;
+uniform vec4 lightMapArea;
+
+out vec4 shade;
+out float fog;
+out vec2 pictureUv;
+out vec2 lightMapUv;
+out vec3 facing;
+out vec3 toEye;
+
+// As in Daylight::On, which lights the static scenery.
+const float WRAP = 0.3;
+const float BRIGHTEST = 1.15;
+const float UNDERSIDE_DIMMING = 0.25;
+
+vec3 DaylightOn(vec3 direction) {
+    float exposure = clamp((dot(direction, toSun) + WRAP) / (toSun.y + WRAP), 0.0, BRIGHTEST);
+    return mix(shadeColor.rgb, sunColor.rgb, exposure) * (1.0 + UNDERSIDE_DIMMING * min(direction.y, 0.0));
+}
+
+void main() {
+    vec4 place = vec4(position, 1.0);
+    shade = color;
+#ifdef PLACED
+    place = placement * place;
+#ifdef LIT
+    facing = normalize(mat3(normalTurn) * normal);
+    shade.rgb *= DaylightOn(facing);
+#endif
+    shade = shade * tint + vec4(emissive.rgb, 0.0);
+#endif
+    gl_Position = worldToClip * place;
+    fog = (gl_Position.w - fogRange.x) / fogRange.y;
+    pictureUv = uv * uvMapping.xy + uvMapping.zw;
+    lightMapUv = (place.xz - lightMapArea.xy) / lightMapArea.zw;
+    toEye = normalize(eye - place.xyz);
+}

@@ -1,0 +1,117 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/camera/Camera.h"
+#include "engine/render/effects/Effect.h"
+#include "engine/scene/Object.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Color BACKDROP{0.08f, 0.19f, 0.36f};
+
+bool IsSolid(const Surface& surface) {
+    return surface.material->blend == Blend::Opaque && !surface.material->onTop;
+}
+
+/// Solids go from near to far, so that hidden pixels are never shaded. Floors hide nothing, and come after the rest.
+auto SolidRank(const Surface& surface) {
+    return std::pair(surface.groundLight != nullptr, surface.distance);
+}
+
+auto LayeredRank(const Surface& surface) {
+    return std::tuple(surface.material->onTop, surface.material->order, -surface.distance);
+}
+
+auto EffectRank(const Effect* effect) {
+    return std::pair(effect->onTop, effect->order);
+}
+
+}  // namespace
+
+void Renderer::Draw(glm::ivec2 frameSize) {
+    const Camera* camera = Camera::Newest();
+    if (!camera) {
+        trianglesDrawn = 0;
+        SurfacePainter::Clear(frameSize, BACKDROP);
+    } else if (edges == Edges::Smooth || (edges == Edges::SmoothUnlessSoftware && !Gpu::IsSoftware())) {
+        if (!smoothFrame.Fits(frameSize)) {
+            smoothFrame = FrameTarget(frameSize);
+        }
+        smoothFrame.Bind();
+        DrawWorld(*camera, frameSize);
+        smoothFrame.ShowInWindow();
+    } else {
+        DrawWorld(*camera, frameSize);
+    }
+}
+
+Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
+    const FrameTarget target(size);
+    target.Bind();
+    DrawWorld(camera, size);
+    return target.Read();
+}
+
+void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
+    const Environment& environment = Environment::Current();
+    const View view = camera.ViewOn(size);
+    scenery.Refresh(environment.light);
+
+    std::vector<Surface> surfaces = SurfacesInSight(view, camera.layers);
+    const auto layered = std::ranges::stable_partition(surfaces, IsSolid);
+    const std::span solids(surfaces.begin(), layered.begin());
+    std::ranges::stable_sort(solids, {}, SolidRank);
+    std::ranges::stable_sort(layered, {}, LayeredRank);
+
+    painter.Begin(view, environment, size);
+    for (const Surface& surface : solids) {
+        painter.Draw(surface);
+    }
+    painter.DrawSky();
+    DrawLayered(layered, view, camera.layers);
+    painter.End();
+
+    trianglesDrawn = 0;
+    for (const Surface& surface : surfaces) {
+        trianglesDrawn += surface.mesh->TriangleCount();
+    }
+}
+
+std::vector<Surface> Renderer::SurfacesInSight(const View& view, LayerMask layers) const {
+    std::vector<Surface> surfaces;
+    scenery.Collect(view, layers, surfaces);
+    for (Model* model : Model::All()) {
+        if (model->IsMerged() || !layers.Contains(model->GetObject().layer) || !model->GetMesh()) {
+            continue;
+        }
+        const Mesh* mesh = model->GetMesh().get();
+        const Mat4 placement = model->GetObject().DrawnPose().Matrix();
+        const Bounds bounds = mesh->GetBounds().Transformed(placement);
+        if (view.Sees(bounds)) {
+            surfaces.push_back({mesh, &model->material, glm::distance(bounds.Center(), view.eye.position), placement});
+        }
+    }
+    return surfaces;
+}
+
+void Renderer::DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers) {
+    std::vector<Effect*> waiting = Effect::All();
+    std::erase_if(waiting, [layers](const Effect* effect) { return !layers.Contains(effect->GetObject().layer); });
+    std::ranges::stable_sort(waiting, {}, EffectRank);
+
+    auto next = waiting.begin();
+    const auto drawEffectsUpTo = [&](auto end) {
+        for (; next < end; ++next) {
+            (*next)->Emit(effects, view);
+        }
+        effects.Flush(painter);
+    };
+    for (const Surface& surface : surfaces) {
+        const std::pair rank(surface.material->onTop, surface.material->order);
+        drawEffectsUpTo(std::ranges::lower_bound(waiting, rank, {}, EffectRank));
+        painter.Draw(surface);
+    }
+    drawEffectsUpTo(waiting.end());
+}
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/effects/EffectBatch.h"
+#include "engine/render/gl/FrameTarget.h"
+#include "engine/render/world/StaticScenery.h"
+#include "engine/render/world/SurfacePainter.h"
+
+namespace vantorel {
+
+class Camera;
+
+struct GroundSpot {
+    Vec3 position;
+    Vec3 normal;
+};
+
+/// Draws the 3D world. Only Draw and Photograph need a Gpu and its context.
+class Renderer final : public Service<Renderer> {
+public:
+    enum class Edges { SmoothUnlessSoftware, Smooth, Hard };
+
+    Renderer() : Service(this) {}
+
+    /// Fills the window's frame with what the newest camera sees, or with a plain colour when none is on.
+    void Draw(glm::ivec2 frameSize);
+
+    /// What a camera sees, with smooth edges. The camera need not be on.
+    Bitmap Photograph(const Camera& camera, glm::ivec2 size);
+
+    /// Of meshes, in the last frame.
+    std::size_t TrianglesDrawn() const { return trianglesDrawn; }
+
+    Edges edges = Edges::SmoothUnlessSoftware;
+
+    /// The ground within `reach` straight below a point. Blob shadows need it.
+    std::function<std::optional<GroundSpot>(Vec3 from, float reach)> findGround;
+
+private:
+    void DrawWorld(const Camera& camera, glm::ivec2 size);
+    std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers) const;
+    void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
+
+    StaticScenery scenery;
+    SurfacePainter painter;
+    EffectBatch effects;
+    FrameTarget smoothFrame;
+    std::size_t trianglesDrawn = 0;
+};
+
+}  // namespace vantorel

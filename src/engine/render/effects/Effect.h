@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Roster.h"
+#include "engine/render/camera/View.h"
+#include "engine/render/effects/EffectBatch.h"
+
+namespace vantorel {
+
+/// Base of the see-through things whose triangles are made for each drawn frame.
+class Effect : public Roster<Effect> {
+public:
+    virtual void Emit(EffectBatch& batch, const View& view) const = 0;
+
+    /// As a Material's. At equal order, effects are drawn after models.
+    int order = 0;
+    bool onTop = false;
+
+protected:
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace vantorel

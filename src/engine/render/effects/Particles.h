@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/effects/Effect.h"
+#include "engine/render/effects/ParticleSimulation.h"
+#include "engine/render/flat/Sprite.h"
+
+namespace vantorel {
+
+/// Throws sprites into the world. Play, Stop and Clear also reach the emitters below it; switching it off clears it.
+class Particles final : public Effect {
+public:
+    enum class Facing { Camera, Up, Motion };
+
+    void Describe(Fields& fields) override;
+    void Emit(EffectBatch& batch, const View& view) const override;
+
+    void Play();
+
+    /// Living particles see out their lives.
+    void Stop();
+    void Clear();
+
+    bool IsEmitting() const { return simulation.IsEmitting(); }
+    bool IsAlive() const { return simulation.IsAlive(); }
+    ParticleSettings& Settings() { return simulation.settings; }
+
+    Sprite sprite;
+    Color color;
+    Blend blend = Blend::Blended;
+    Facing facing = Facing::Camera;
+
+    /// Height over width.
+    float stretch = 1;
+    bool playsWhenOn = true;
+
+private:
+    void Create() override;
+    void SwitchedOn() override;
+    void SwitchedOff() override;
+    void LateUpdate() override;
+
+    /// Along the sprite's width and height.
+    std::pair<Vec3, Vec3> AxesOf(const Particle& particle, const View& view) const;
+
+    ParticleSimulation simulation{0};
+};
+
+}  // namespace vantorel

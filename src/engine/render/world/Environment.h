@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Roster.h"
+
+namespace vantorel {
+
+/// The sun, and the light of the sky where it does not reach.
+struct Daylight {
+    /// From the ground to the sun.
+    Vec3 ToSun() const { return FromEuler({-sunHeight, sunYaw, 0}) * FORWARD; }
+
+    /// What a surface's colour is multiplied by. The surface shader has the same formula.
+    Color On(Vec3 normal, Vec3 toSun) const;
+    bool operator==(const Daylight&) const = default;
+
+    /// Degrees above the horizon, and right of the z axis.
+    float sunHeight = 52;
+    float sunYaw = -125;
+
+    /// On level ground, in the sun and out of it.
+    Color sunColor{1, 0.99f, 0.93f};
+    Color shadeColor{0.56f, 0.66f, 0.82f};
+};
+
+/// What is seen behind everything.
+struct SkyLook {
+    bool operator==(const SkyLook&) const = default;
+
+    Color top{0.18f, 0.56f, 0.93f};
+
+    /// Also the colour of the fog.
+    Color horizon{0.76f, 0.91f, 1};
+    Color bottom{0.36f, 0.7f, 0.96f};
+    Color cloud = WHITE;
+    int cloudCount = 26;
+};
+
+/// The light, sky and fog of a place. The newest one that is on counts; without any, these defaults do.
+class Environment final : public Roster<Environment> {
+public:
+    static const Environment& Current();
+
+    void Describe(Fields& fields) override;
+
+    Daylight light;
+    SkyLook sky;
+
+    /// Degrees about y.
+    float skyRotation = 0;
+
+    /// The distances ahead at which the haze begins, and at which it hides everything.
+    float fogStart = 30;
+    float fogEnd = 170;
+};
+
+}  // namespace vantorel

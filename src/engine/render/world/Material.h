@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/world/SurfaceTexture.h"
+
+namespace vantorel {
+
+class Fields;
+
+enum class Shading { Lit, Unlit, Glossy };
+enum class Blend { Opaque, Blended, Additive };
+
+/// How a mesh's surface looks. Its colour, its texture and the mesh's own colours multiply.
+struct Material {
+    void Describe(Fields& fields);
+    bool operator==(const Material&) const = default;
+
+    Color color;
+
+    /// Added whatever the light.
+    Color emissive = BLACK;
+
+    SurfaceTexture texture;
+    Vec2 tiling{1};
+
+    /// Textures a second.
+    Vec2 scroll{0};
+
+    Shading shading = Shading::Lit;
+    Blend blend = Blend::Opaque;
+    bool twoSided = false;
+
+    /// Drawn after the rest of the world, and never hidden by it.
+    bool onTop = false;
+
+    /// Among what is see-through, and among what is on top, a higher order is drawn later.
+    int order = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,133 @@
+#include "engine/render/world/StaticScenery.h"
+
+#include <ranges>
+
+#include "engine/scene/Object.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float CHUNK_SIDE = 12;
+
+/// A model's vertices in the world's space, with their final colours.
+std::vector<MeshVertex> LitVertices(Model& model, const Daylight& light) {
+    const Mat4 placement = model.GetObject().WorldPose().Matrix();
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));
+    const Material& material = model.material;
+    const Vec3 toSun = light.ToSun();
+    std::vector<MeshVertex> vertices = model.GetMesh()->Vertices();
+    for (MeshVertex& vertex : vertices) {
+        vertex.position = placement * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(turn * vertex.normal);
+        const Color lighting = material.shading == Shading::Lit ? light.On(vertex.normal, toSun) : WHITE;
+        vertex.color = Pixel::Of(vertex.color.ToColor() * material.color * lighting + material.emissive);
+    }
+    return vertices;
+}
+
+}  // namespace
+
+/// Sorts triangles into chunks, and keeps them for the light map.
+class StaticScenery::Merger {
+public:
+    void Add(Model& model, const Daylight& light) {
+        const std::vector<MeshVertex> vertices = LitVertices(model, light);
+        const std::vector<std::uint32_t>& indices = model.GetMesh()->Indices();
+        const std::array finishIndices{FinishIndex(model, false), FinishIndex(model, true)};
+        const Vec3 scale = model.GetObject().WorldPose().scale;
+        const std::size_t second = scale.x * scale.y * scale.z < 0 ? 2 : 1;
+        copies.assign(vertices.size(), {});
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const std::array corners{indices[first], indices[first + second], indices[first + 3 - second]};
+            const Vec3 a = vertices[corners[0]].position;
+            const Vec3 b = vertices[corners[1]].position;
+            const Vec3 c = vertices[corners[2]].position;
+            const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+            faces.push_back({{a, b, c}, normal, model.isGround, model.castsShadow});
+            const glm::ivec3 cell = glm::floor((a + b + c) / (3 * CHUNK_SIDE));
+            Pile& pile = piles[{finishIndices[faces.back().IsFloor()], cell.x, cell.z}];
+            for (const std::uint32_t corner : corners) {
+                AddCorner(pile, vertices[corner], copies[corner]);
+            }
+        }
+    }
+
+    std::vector<Chunk> TakeChunks() {
+        std::vector<Chunk> made;
+        for (auto& [key, pile] : piles) {
+            const auto mesh = std::make_shared<Mesh>(std::move(pile.vertices), std::move(pile.indices));
+            made.push_back({finishes[key.front()], mesh});
+        }
+        return made;
+    }
+
+    std::vector<SceneryFace> faces;
+
+private:
+    struct Pile {
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    /// Where a vertex of the present model was last put.
+    struct Copy {
+        const Pile* pile = nullptr;
+        std::uint32_t index = 0;
+    };
+
+    static void AddCorner(Pile& pile, const MeshVertex& vertex, Copy& copy) {
+        if (copy.pile != &pile) {
+            copy = {&pile, static_cast<std::uint32_t>(pile.vertices.size())};
+            pile.vertices.push_back(vertex);
+        }
+        pile.indices.push_back(copy.index);
+    }
+
+    int FinishIndex(const Model& model, bool isFloor) {
+        Finish finish{model.material, model.GetObject().layer, isFloor};
+        finish.material.color = WHITE;
+        finish.material.emissive = BLACK;
+        finish.material.shading = Shading::Unlit;
+        const auto index = std::ranges::find(finishes, finish) - finishes.begin();
+        if (index == std::ssize(finishes)) {
+            finishes.push_back(finish);
+        }
+        return static_cast<int>(index);
+    }
+
+    std::vector<Finish> finishes;
+    std::map<std::array<int, 3>, Pile> piles;
+    std::vector<Copy> copies;
+};
+
+void StaticScenery::Refresh(const Daylight& light) {
+    auto wanted = Model::All() | std::views::filter([](Model* model) { return model->IsMerged() && model->GetMesh(); });
+    if (light != bakedLight || !std::ranges::equal(wanted, models, {}, {}, &Ref<Model>::Get)) {
+        models.assign(wanted.begin(), wanted.end());
+        bakedLight = light;
+        Bake();
+    }
+}
+
+void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) const {
+    for (const auto& [finish, mesh] : chunks) {
+        const Bounds& bounds = mesh->GetBounds();
+        if (layers.Contains(finish.layer) && view.Sees(bounds)) {
+            const bool isShaded = finish.isFloor && groundLight.texture.IsLive();
+            surfaces.push_back({mesh.get(), &finish.material, glm::distance(bounds.Center(), view.eye.position),
+                                std::nullopt, isShaded ? &groundLight : nullptr});
+        }
+    }
+}
+
+void StaticScenery::Bake() {
+    Merger merger;
+    for (Model* model : models) {
+        merger.Add(*model, bakedLight);
+    }
+    chunks = merger.TakeChunks();
+    const std::optional<LightMap> map = LightMap::Bake(merger.faces, bakedLight);
+    groundLight = map ? GroundLight{map->area, Texture(map->picture)} : GroundLight();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,155 @@
+#include "engine/render/world/SurfacePainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/world/SkyDome.h"
+#include "engine/scene/GameTime.h"
+
+namespace vantorel {
+namespace {
+
+enum Feature : unsigned {
+    PLACED = 1 << 0,
+    LIT = 1 << 1,
+    GLOSSY = 1 << 2,
+    TEXTURED = 1 << 3,
+    LIGHT_MAPPED = 1 << 4,
+    SEE_THROUGH = 1 << 5,
+    FOGGED = 1 << 6,
+};
+constexpr std::string_view FEATURE_NAMES[] = {"PLACED",       "LIT",         "GLOSSY", "TEXTURED",
+                                              "LIGHT_MAPPED", "SEE_THROUGH", "FOGGED"};
+constexpr int LIGHT_MAP_UNIT = 1;
+constexpr float THINNEST_FOG = 0.01f;
+
+unsigned FeaturesOf(const Surface& surface) {
+    const Material& material = *surface.material;
+    const auto when = [](bool condition, Feature feature) { return condition ? feature : 0U; };
+    return when(surface.placement.has_value(), PLACED) | when(material.shading != Shading::Unlit, LIT) |
+           when(material.shading == Shading::Glossy, GLOSSY) | when(static_cast<bool>(material.texture), TEXTURED) |
+           when(surface.groundLight != nullptr, LIGHT_MAPPED) | when(material.blend != Blend::Opaque, SEE_THROUGH) |
+           when(material.blend != Blend::Additive, FOGGED);
+}
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+void SetState(Blend blend, bool twoSided, bool onTop) {
+    Switch(GL_CULL_FACE, !twoSided);
+    Switch(GL_DEPTH_TEST, !onTop);
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    glDepthMask(blend == Blend::Opaque);
+    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Scale and offset. The offset wraps, so it stays exact however long the game has run.
+Vec4 UvMapping(const Material& material) {
+    return {material.tiling, Vec2(glm::fract(glm::dvec2(material.scroll) * GameTime::I->Now()))};
+}
+
+}  // namespace
+
+void SurfacePainter::Begin(const View& frameView, const Environment& frameEnvironment, glm::ivec2 frameSize) {
+    view = &frameView;
+    environment = &frameEnvironment;
+    inUse = nullptr;
+    for (auto& [features, variant] : variants) {
+        variant.knowsFrame = false;
+    }
+    Clear(frameSize, environment->sky.horizon);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void SurfacePainter::Draw(const Surface& surface) {
+    const Material& material = *surface.material;
+    const Shader& shader = Use(FeaturesOf(surface));
+    SetState(material.blend, material.twoSided, material.onTop);
+    glFrontFace(surface.placement && glm::determinant(glm::mat3(*surface.placement)) < 0 ? GL_CCW : GL_CW);
+    if (surface.placement) {
+        shader.Set("placement", *surface.placement);
+        shader.Set("normalTurn", glm::transpose(glm::inverse(*surface.placement)));
+        shader.Set("tint", material.color);
+        shader.Set("emissive", material.emissive);
+    }
+    if (material.texture) {
+        material.texture.Get().Bind();
+        shader.Set("uvMapping", UvMapping(material));
+    }
+    if (const GroundLight* light = surface.groundLight) {
+        light->texture.Bind(LIGHT_MAP_UNIT);
+        shader.Set("lightMapArea", Vec4(light->area.min, light->area.Size()));
+    }
+    surface.mesh->Buffer().Draw();
+}
+
+void SurfacePainter::DrawSky() {
+    if (!skyDome || skyLook != environment->sky) {
+        skyLook = environment->sky;
+        skyDome = BuildSkyDome(skyLook);
+    }
+    if (!skyShader.IsLive()) {
+        skyShader = Shader("sky");
+    }
+    inUse = nullptr;
+    skyShader.Use();
+    skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(AngleAxis(environment->skyRotation, UP)));
+    SetState(Blend::Opaque, true, false);
+    glDepthMask(GL_FALSE);
+    skyDome->Buffer().Draw();
+}
+
+void SurfacePainter::PrepareEffect(const Texture* texture, Blend blend, bool onTop) {
+    const Shader& shader = Use(SEE_THROUGH | (texture ? TEXTURED : 0U) | (blend == Blend::Additive ? 0U : FOGGED));
+    SetState(blend, true, onTop);
+    if (texture) {
+        texture->Bind();
+        shader.Set("uvMapping", Vec4(1, 1, 0, 0));
+    }
+}
+
+void SurfacePainter::End() {
+    SetState(Blend::Opaque, true, true);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {
+    glViewport(0, 0, frameSize.x, frameSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+const Shader& SurfacePainter::Use(unsigned features) {
+    Variant& variant = variants[features];
+    if (!variant.shader.IsLive()) {
+        std::vector<std::string_view> switches;
+        for (std::size_t bit = 0; bit < std::size(FEATURE_NAMES); ++bit) {
+            if (features & (1U << bit)) {
+                switches.push_back(FEATURE_NAMES[bit]);
+            }
+        }
+        variant.shader = Shader("surface", switches);
+    }
+    if (std::exchange(inUse, &variant) != &variant) {
+        variant.shader.Use();
+    }
+    if (!std::exchange(variant.knowsFrame, true)) {
+        SetFrameUniforms(variant.shader);
+    }
+    return variant.shader;
+}
+
+void SurfacePainter::SetFrameUniforms(const Shader& shader) const {
+    const float fogDepth = std::max(environment->fogEnd - environment->fogStart, THINNEST_FOG);
+    shader.Set("worldToClip", view->worldToClip);
+    shader.Set("eye", view->eye.position);
+    shader.Set("toSun", environment->light.ToSun());
+    shader.Set("sunColor", environment->light.sunColor);
+    shader.Set("shadeColor", environment->light.shadeColor);
+    shader.Set("fogColor", environment->sky.horizon);
+    shader.Set("fogRange", Vec2(environment->fogStart, fogDepth));
+    shader.Set("lightMap", LIGHT_MAP_UNIT);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/camera/View.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/world/Environment.h"
+#include "engine/render/world/Surface.h"
+
+namespace vantorel {
+
+/// Draws the world's triangles, each kind with the least shader that will do.
+class SurfacePainter {
+public:
+    /// Clears the bound frame. The view and the environment must last until End.
+    void Begin(const View& view, const Environment& environment, glm::ivec2 frameSize);
+
+    void Draw(const Surface& surface);
+
+    /// Fills what is still uncovered.
+    void DrawSky();
+
+    /// Sets up for unlit, see-through triangles in the world's space; `texture` may be null.
+    void PrepareEffect(const Texture* texture, Blend blend, bool onTop);
+
+    /// Leaves GL without depth test, culling or blending.
+    void End();
+
+    /// In place of a frame, when there is nothing to see.
+    static void Clear(glm::ivec2 frameSize, Color color);
+
+private:
+    struct Variant {
+        Shader shader;
+        bool knowsFrame = false;
+    };
+
+    const Shader& Use(unsigned features);
+    void SetFrameUniforms(const Shader& shader) const;
+
+    const View* view = nullptr;
+    const Environment* environment = nullptr;
+    std::map<unsigned, Variant> variants;
+    const Variant* inUse = nullptr;
+    Shader skyShader;
+    SkyLook skyLook;
+    SharedMesh skyDome;
+};
+
+}  // namespace vantorel
