@@ -6,7 +6,7 @@ namespace vantorel {
 
 class Fields;
 
-enum class Shading { Lit, Unlit, Glossy };
+enum class SurfaceShading { Lit, Unlit, Glossy };
 enum class Blend { Opaque, Blended, Additive };
 
 /// How a mesh's surface looks. Its colour, its texture and the mesh's own colours multiply.
@@ -25,7 +25,7 @@ struct Material {
     /// Textures a second.
     Vec2 scroll{0};
 
-    Shading shading = Shading::Lit;
+    SurfaceShading shading = SurfaceShading::Lit;
     Blend blend = Blend::Opaque;
     bool twoSided = false;
 

@@ -19,7 +19,7 @@ std::vector<MeshVertex> LitVertices(Model& model, const Daylight& light) {
     for (MeshVertex& vertex : vertices) {
         vertex.position = placement * Vec4(vertex.position, 1);
         vertex.normal = Normalized(turn * vertex.normal);
-        const Color lighting = material.shading == Shading::Lit ? light.On(vertex.normal, toSun) : WHITE;
+        const Color lighting = material.shading == SurfaceShading::Lit ? light.On(vertex.normal, toSun) : WHITE;
         vertex.color = Pixel::Of(vertex.color.ToColor() * material.color * lighting + material.emissive);
     }
     return vertices;
@@ -87,7 +87,7 @@ private:
         Finish finish{model.material, model.GetObject().layer, isFloor};
         finish.material.color = WHITE;
         finish.material.emissive = BLACK;
-        finish.material.shading = Shading::Unlit;
+        finish.material.shading = SurfaceShading::Unlit;
         const auto index = std::ranges::find(finishes, finish) - finishes.begin();
         if (index == std::ssize(finishes)) {
             finishes.push_back(finish);

@@ -25,10 +25,10 @@ constexpr float THINNEST_FOG = 0.01f;
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
     const auto when = [](bool condition, Feature feature) { return condition ? feature : 0U; };
-    return when(surface.placement.has_value(), PLACED) | when(material.shading != Shading::Unlit, LIT) |
-           when(material.shading == Shading::Glossy, GLOSSY) | when(static_cast<bool>(material.texture), TEXTURED) |
-           when(surface.groundLight != nullptr, LIGHT_MAPPED) | when(material.blend != Blend::Opaque, SEE_THROUGH) |
-           when(material.blend != Blend::Additive, FOGGED);
+    return when(surface.placement.has_value(), PLACED) | when(material.shading != SurfaceShading::Unlit, LIT) |
+           when(material.shading == SurfaceShading::Glossy, GLOSSY) |
+           when(static_cast<bool>(material.texture), TEXTURED) | when(surface.groundLight != nullptr, LIGHT_MAPPED) |
+           when(material.blend != Blend::Opaque, SEE_THROUGH) | when(material.blend != Blend::Additive, FOGGED);
 }
 
 void Switch(GLenum capability, bool isOn) {
