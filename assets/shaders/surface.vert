@@ -24,9 +24,9 @@ out vec3 facing;
 out vec3 toEye;
 
 // As in Daylight::On, which lights the static scenery.
-const float WRAP = 0.3;
+const float WRAP = 0.45;
 const float BRIGHTEST = 1.15;
-const float UNDERSIDE_DIMMING = 0.25;
+const float UNDERSIDE_DIMMING = 0.12;
 
 vec3 DaylightOn(vec3 direction) {
     float exposure = clamp((dot(direction, toSun) + WRAP) / (toSun.y + WRAP), 0.0, BRIGHTEST);

@@ -10,7 +10,7 @@ namespace {
 constexpr Color BACKDROP{0.08f, 0.19f, 0.36f};
 
 bool IsSolid(const Surface& surface) {
-    return surface.material->blend == Blend::Opaque && !surface.material->onTop;
+    return surface.material->blend == Blending::Opaque && !surface.material->onTop;
 }
 
 /// Solids go from near to far, so that hidden pixels are never shaded. Floors hide nothing, and come after the rest.
@@ -73,11 +73,11 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
 
     trianglesDrawn = 0;
     for (const Surface& surface : surfaces) {
-        trianglesDrawn += surface.mesh->TriangleCount();
+        trianglesDrawn += surface.triangles->TriangleCount();
     }
 }
 
-std::vector<Surface> Renderer::SurfacesInSight(const View& view, LayerMask layers) const {
+std::vector<Surface> Renderer::SurfacesInSight(const View& view, LayerMask layers) {
     std::vector<Surface> surfaces;
     scenery.Collect(view, layers, surfaces);
     for (Model* model : Model::All()) {
@@ -85,10 +85,11 @@ std::vector<Surface> Renderer::SurfacesInSight(const View& view, LayerMask layer
             continue;
         }
         const Mesh* mesh = model->GetMesh().get();
-        const Mat4 placement = model->GetObject().DrawnPose().Matrix();
-        const Bounds bounds = mesh->GetBounds().Transformed(placement);
+        const Pose pose = model->GetObject().DrawnPose();
+        const Bounds bounds = mesh->GetBounds().Transformed(pose);
         if (view.Sees(bounds)) {
-            surfaces.push_back({mesh, &model->material, glm::distance(bounds.Center(), view.eye.position), placement});
+            const float distance = glm::distance(bounds.Center(), view.eye.position);
+            surfaces.push_back({&mesh->Buffer(), &model->material, distance, pose.Matrix()});
         }
     }
     return surfaces;

@@ -37,7 +37,7 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, glm::ivec2 size);
-    std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers) const;
+    std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
 
     StaticScenery scenery;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Pose.h"
-#include "engine/render/world/Bounds.h"
 
 namespace vantorel {
 

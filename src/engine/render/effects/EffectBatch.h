@@ -13,7 +13,7 @@ public:
     struct Look {
         /// Premultiplied; null for plain colour.
         const Texture* texture = nullptr;
-        Blend blend = Blend::Blended;
+        Blending blend = Blending::Blended;
         bool onTop = false;
 
         bool operator==(const Look&) const = default;

@@ -26,7 +26,7 @@ public:
 
     Sprite sprite;
     Color color;
-    Blend blend = Blend::Blended;
+    Blending blend = Blending::Blended;
     Facing facing = Facing::Camera;
 
     /// Height over width.

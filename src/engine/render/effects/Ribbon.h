@@ -27,7 +27,7 @@ public:
     /// Its u runs from head to tail, `tiling` times.
     SurfaceTexture texture;
     float tiling = 1;
-    Blend blend = Blend::Blended;
+    Blending blend = Blending::Blended;
 
 private:
     struct Mark {

@@ -19,6 +19,11 @@ Format FormatOf(Attribute attribute) {
     return FORMATS[static_cast<int>(attribute)];
 }
 
+/// What is replaced once will be replaced again.
+GLenum Usage(std::size_t indicesHeld) {
+    return indicesHeld == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+}
+
 }  // namespace
 
 TriangleBuffer::TriangleBuffer(std::initializer_list<Attribute> layout)
@@ -50,11 +55,15 @@ void TriangleBuffer::Draw(std::size_t firstIndex, std::size_t count) const {
 }
 
 void TriangleBuffer::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
-    const GLenum usage = indexCount == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), Usage(indexCount));
+    UploadIndices(indices);
+}
+
+void TriangleBuffer::UploadIndices(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(array);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 Usage(indexCount));
     indexCount = indices.size();
 }
 

@@ -23,6 +23,10 @@ public:
         UploadBytes(std::as_bytes(std::span(vertices)), indices);
     }
 
+    /// Makes other triangles of the same vertices.
+    void UploadIndices(std::span<const std::uint32_t> indices);
+
+    std::size_t TriangleCount() const { return indexCount / 3; }
     void Draw() const { Draw(0, indexCount); }
     void Draw(std::size_t firstIndex, std::size_t count) const;
 

@@ -6,9 +6,9 @@ namespace vantorel {
 namespace {
 
 /// How far light creeps round to faces that are turned from the sun.
-constexpr float WRAP = 0.3f;
+constexpr float WRAP = 0.45f;
 constexpr float BRIGHTEST = 1.15f;
-constexpr float UNDERSIDE_DIMMING = 0.25f;
+constexpr float UNDERSIDE_DIMMING = 0.12f;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct Daylight {
 
     /// On level ground, in the sun and out of it.
     Color sunColor{1, 0.99f, 0.93f};
-    Color shadeColor{0.56f, 0.66f, 0.82f};
+    Color shadeColor{0.62f, 0.7f, 0.85f};
 };
 
 /// What is seen behind everything.
@@ -34,7 +34,7 @@ struct SkyLook {
     Color horizon{0.76f, 0.91f, 1};
     Color bottom{0.36f, 0.7f, 0.96f};
     Color cloud = WHITE;
-    int cloudCount = 26;
+    int cloudCount = 48;
 };
 
 /// The light, sky and fog of a place. The newest one that is on counts; without any, these defaults do.

@@ -1,6 +1,6 @@
 #include "engine/render/world/LightMap.h"
 
-#include "engine/render/world/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/world/HeightMap.h"
 
 namespace vantorel {
@@ -20,7 +20,7 @@ constexpr float LEDGE_HEIGHT = 0.3f;
 
 constexpr float CORNER_REACH = 0.3f;
 constexpr float CORNER_FULL_HEIGHT = 0.3f;
-constexpr float CORNER_DARKNESS = 0.36f;
+constexpr float CORNER_DARKNESS = 0.3f;
 
 Vec2 FromAbove(Vec3 point) {
     return {point.x, point.z};
@@ -32,9 +32,9 @@ Rect ShadedArea(const std::vector<SceneryFace>& faces, Bounds& floors) {
     for (const SceneryFace& face : faces) {
         for (const Vec3 corner : face.corners) {
             if (face.IsFloor()) {
-                floors.Include(corner);
+                floors.Add(corner);
             } else if (face.castsShadow) {
-                casters.Include(corner);
+                casters.Add(corner);
             }
         }
     }

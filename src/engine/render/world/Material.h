@@ -7,7 +7,7 @@ namespace vantorel {
 class Fields;
 
 enum class SurfaceShading { Lit, Unlit, Glossy };
-enum class Blend { Opaque, Blended, Additive };
+enum class Blending { Opaque, Blended, Additive };
 
 /// How a mesh's surface looks. Its colour, its texture and the mesh's own colours multiply.
 struct Material {
@@ -26,7 +26,7 @@ struct Material {
     Vec2 scroll{0};
 
     SurfaceShading shading = SurfaceShading::Lit;
-    Blend blend = Blend::Opaque;
+    Blending blend = Blending::Opaque;
     bool twoSided = false;
 
     /// Drawn after the rest of the world, and never hidden by it.

@@ -9,7 +9,7 @@ TriangleBuffer MeshVertex::MakeBuffer() {
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
     : vertices(std::move(vertices)), indices(std::move(indices)) {
     for (const MeshVertex& vertex : Vertices()) {
-        bounds.Include(vertex.position);
+        bounds.Add(vertex.position);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/render/gl/TriangleBuffer.h"
-#include "engine/render/world/Bounds.h"
 
 namespace vantorel {
 

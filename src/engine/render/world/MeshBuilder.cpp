@@ -109,7 +109,7 @@ MeshBuilder& MeshBuilder::Commit(const Draft& draft, bool isCurved) {
 std::vector<MeshVertex> MeshBuilder::Place(const Draft& draft) const {
     Bounds bounds;
     for (const Point& point : draft.points) {
-        bounds.Include(point.position);
+        bounds.Add(point.position);
     }
     std::vector<MeshVertex> placed;
     placed.reserve(draft.points.size());

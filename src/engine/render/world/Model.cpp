@@ -28,7 +28,8 @@ const SharedMesh& Model::GetMesh() {
 }
 
 bool Model::IsMerged() const {
-    return isStatic && material.blend == Blend::Opaque && material.shading != SurfaceShading::Glossy && !material.onTop;
+    return isStatic && material.blend == Blending::Opaque && material.shading != SurfaceShading::Glossy &&
+           !material.onTop;
 }
 
 }  // namespace vantorel

@@ -12,9 +12,9 @@ constexpr int SECTORS = 12;
 constexpr float CLEAR_ABOVE = 30;
 constexpr float CLEAR_BELOW = -45;
 
-constexpr float CLOUD_HEIGHTS[] = {2.5f, -9, 9, -19, 0, 17};
-constexpr float SMALLEST_CLOUD = 1.5f;
-constexpr float LARGEST_CLOUD = 2.8f;
+constexpr float CLOUD_HEIGHTS[] = {3, -9, 8, -20, 0, 16, -30};
+constexpr float SMALLEST_CLOUD = 1;
+constexpr float LARGEST_CLOUD = 2.3f;
 constexpr float CLOUD_BASE_OPACITY = 0.4f;
 constexpr int PUFF_SIDES = 16;
 constexpr std::uint64_t CLOUD_SEED = 7;

@@ -55,8 +55,8 @@ public:
     std::vector<Chunk> TakeChunks() {
         std::vector<Chunk> made;
         for (auto& [key, pile] : piles) {
-            const auto mesh = std::make_shared<Mesh>(std::move(pile.vertices), std::move(pile.indices));
-            made.push_back({finishes[key.front()], mesh});
+            const Finish& finish = finishes[key.front()];
+            made.push_back({finish, {pile.vertices, std::move(pile.indices), finish.material.twoSided}});
         }
         return made;
     }
@@ -109,12 +109,13 @@ void StaticScenery::Refresh(const Daylight& light) {
     }
 }
 
-void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) const {
-    for (const auto& [finish, mesh] : chunks) {
-        const Bounds& bounds = mesh->GetBounds();
+void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) {
+    const Vec3 eye = view.eye.position;
+    for (auto& [finish, triangles] : chunks) {
+        const Bounds& bounds = triangles.GetBounds();
         if (layers.Contains(finish.layer) && view.Sees(bounds)) {
             const bool isShaded = finish.isFloor && groundLight.texture.IsLive();
-            surfaces.push_back({mesh.get(), &finish.material, glm::distance(bounds.Center(), view.eye.position),
+            surfaces.push_back({&triangles.SeenFrom(eye), &finish.material, glm::distance(bounds.Center(), eye),
                                 std::nullopt, isShaded ? &groundLight : nullptr});
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/render/camera/View.h"
 #include "engine/render/world/LightMap.h"
 #include "engine/render/world/Model.h"
+#include "engine/render/world/SceneryChunk.h"
 #include "engine/render/world/Surface.h"
 #include "engine/scene/Layer.h"
 
@@ -14,7 +15,7 @@ public:
     /// Bakes anew if the static models or the light are not the same as last time.
     void Refresh(const Daylight& light);
 
-    void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) const;
+    void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces);
 
 private:
     /// What the triangles of a chunk have in common, apart from their neighbourhood.
@@ -28,7 +29,7 @@ private:
 
     struct Chunk {
         Finish finish;
-        SharedMesh mesh;
+        SceneryChunk triangles;
     };
 
     class Merger;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/render/gl/TriangleBuffer.h"
 #include "engine/render/world/Material.h"
-#include "engine/render/world/Mesh.h"
 
 namespace vantorel {
 
@@ -12,15 +12,15 @@ struct GroundLight {
     Texture texture;
 };
 
-/// A mesh that is in sight in this frame.
+/// Triangles that are in sight in this frame.
 struct Surface {
-    const Mesh* mesh;
+    const TriangleBuffer* triangles;
     const Material* material;
 
     /// From the camera.
     float distance;
 
-    /// None for a mesh in the world's space whose colours are final.
+    /// None for triangles in the world's space whose colours are final.
     std::optional<Mat4> placement;
     const GroundLight* groundLight = nullptr;
 };

@@ -28,19 +28,19 @@ unsigned FeaturesOf(const Surface& surface) {
     return when(surface.placement.has_value(), PLACED) | when(material.shading != SurfaceShading::Unlit, LIT) |
            when(material.shading == SurfaceShading::Glossy, GLOSSY) |
            when(static_cast<bool>(material.texture), TEXTURED) | when(surface.groundLight != nullptr, LIGHT_MAPPED) |
-           when(material.blend != Blend::Opaque, SEE_THROUGH) | when(material.blend != Blend::Additive, FOGGED);
+           when(material.blend != Blending::Opaque, SEE_THROUGH) | when(material.blend != Blending::Additive, FOGGED);
 }
 
 void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
 
-void SetState(Blend blend, bool twoSided, bool onTop) {
+void SetState(Blending blend, bool twoSided, bool onTop) {
     Switch(GL_CULL_FACE, !twoSided);
     Switch(GL_DEPTH_TEST, !onTop);
-    Switch(GL_BLEND, blend != Blend::Opaque);
-    glDepthMask(blend == Blend::Opaque);
-    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_BLEND, blend != Blending::Opaque);
+    glDepthMask(blend == Blending::Opaque);
+    glBlendFunc(GL_ONE, blend == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 /// Scale and offset. The offset wraps, so it stays exact however long the game has run.
@@ -80,7 +80,7 @@ void SurfacePainter::Draw(const Surface& surface) {
         light->texture.Bind(LIGHT_MAP_UNIT);
         shader.Set("lightMapArea", Vec4(light->area.min, light->area.Size()));
     }
-    surface.mesh->Buffer().Draw();
+    surface.triangles->Draw();
 }
 
 void SurfacePainter::DrawSky() {
@@ -94,13 +94,13 @@ void SurfacePainter::DrawSky() {
     inUse = nullptr;
     skyShader.Use();
     skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(AngleAxis(environment->skyRotation, UP)));
-    SetState(Blend::Opaque, true, false);
+    SetState(Blending::Opaque, true, false);
     glDepthMask(GL_FALSE);
     skyDome->Buffer().Draw();
 }
 
-void SurfacePainter::PrepareEffect(const Texture* texture, Blend blend, bool onTop) {
-    const Shader& shader = Use(SEE_THROUGH | (texture ? TEXTURED : 0U) | (blend == Blend::Additive ? 0U : FOGGED));
+void SurfacePainter::PrepareEffect(const Texture* texture, Blending blend, bool onTop) {
+    const Shader& shader = Use(SEE_THROUGH | (texture ? TEXTURED : 0U) | (blend == Blending::Additive ? 0U : FOGGED));
     SetState(blend, true, onTop);
     if (texture) {
         texture->Bind();
@@ -109,7 +109,7 @@ void SurfacePainter::PrepareEffect(const Texture* texture, Blend blend, bool onT
 }
 
 void SurfacePainter::End() {
-    SetState(Blend::Opaque, true, true);
+    SetState(Blending::Opaque, true, true);
     glActiveTexture(GL_TEXTURE0);
 }
 

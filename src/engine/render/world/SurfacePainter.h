@@ -3,6 +3,7 @@
 #include "engine/render/camera/View.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/world/Environment.h"
+#include "engine/render/world/Mesh.h"
 #include "engine/render/world/Surface.h"
 
 namespace vantorel {
@@ -19,7 +20,7 @@ public:
     void DrawSky();
 
     /// Sets up for unlit, see-through triangles in the world's space; `texture` may be null.
-    void PrepareEffect(const Texture* texture, Blend blend, bool onTop);
+    void PrepareEffect(const Texture* texture, Blending blend, bool onTop);
 
     /// Leaves GL without depth test, culling or blending.
     void End();
