@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/Input.h"
+#include "engine/render/flat/Atlas.h"
+#include "engine/render/flat/Font.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceNode.h"
 #include "support/WorldTest.h"
@@ -79,6 +81,8 @@ protected:
     static constexpr int STROKE_FRAMES = 10;
 
     Input input;
+    Atlas atlas;
+    Font font;
     Interface interface;
 };
 

@@ -27,7 +27,11 @@ constexpr std::pair<char32_t, char32_t> RANGES[] = {
 };
 
 /// In ems: what brings the Cyrillic face's strokes close to the Latin one's without closing its counters.
-constexpr float CYRILLIC_EXTRA_WEIGHT = 0.055f;
+constexpr float CYRILLIC_EXTRA_WEIGHT = 0.072f;
+
+/// In ems: room for the outline between letters, and more between words.
+constexpr float LETTER_SPACING = 0.012f;
+constexpr float WORD_SPACING = 0.04f;
 constexpr int PAGE_SIDE = 2048;
 
 /// Kerning is written in thousandths of the em; less than this cannot be seen.
@@ -92,9 +96,10 @@ void BakeFont(const std::filesystem::path& folder, const std::filesystem::path& 
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
         const GlyphField& field = glyphs[index].field;
         const Cell& cell = cells[index];
+        const float spacing = field.distances.bytes.empty() ? WORD_SPACING : LETTER_SPACING;
         page.Paste(field.distances, cell.x, cell.y);
         metrics["glyphs"].push_back({{"character", static_cast<int>(glyphs[index].character)},
-                                     {"advance", field.advance},
+                                     {"advance", field.advance + spacing * Typeface::EM_PIXELS},
                                      {"corner", {field.left, field.top}},
                                      {"rect", {cell.x, cell.y, field.distances.width, field.distances.height}}});
     }

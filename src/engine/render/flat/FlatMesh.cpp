@@ -55,6 +55,20 @@ void AppendSide(Triangles& triangles, const FlatVertex* corners, Vec2 point, Vec
     }
 }
 
+Rect BoundsOf(const Triangles& triangles) {
+    Rect bounds{triangles.front().position, triangles.front().position};
+    for (const FlatVertex& vertex : triangles) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    return bounds;
+}
+
+/// Zero for an edge inside the bounds.
+Vec2 Outward(Vec2 from, Vec2 to, const Rect& bounds) {
+    const auto lieOn = [from, to](Vec2 side) { return Vec2(glm::equal(from, side) && glm::equal(to, side)); };
+    return lieOn(bounds.max) - lieOn(bounds.min);
+}
+
 }  // namespace
 
 void AddQuad(Triangles& triangles, const Rect& rect, const Rect& uv, const Color& color) {
@@ -78,6 +92,23 @@ void KeepSide(Triangles& triangles, Vec2 point, Vec2 normal) {
     triangles.clear();
     for (std::size_t first = 0; first + 3 <= whole.size(); first += 3) {
         AppendSide(triangles, &whole[first], point, normal);
+    }
+}
+
+void FeatherEdges(Triangles& triangles, Vec2 width) {
+    if (triangles.empty()) {
+        return;
+    }
+    const Rect bounds = BoundsOf(triangles);
+    const std::size_t count = triangles.size() / 3 * 3;
+    for (std::size_t index = 0; index < count; ++index) {
+        const FlatVertex from = triangles[index];
+        const FlatVertex to = triangles[index % 3 == 2 ? index - 2 : index + 1];
+        const Vec2 outward = Outward(from.position, to.position, bounds) * width;
+        if (outward != Vec2(0)) {
+            Append(triangles, {from, to, FlatVertex{to.position + outward, to.uv, CLEAR},
+                               FlatVertex{from.position + outward, from.uv, CLEAR}});
+        }
     }
 }
 

@@ -25,6 +25,9 @@ void SubdivideQuads(Triangles& triangles, float longestSide);
 /// Keeps what lies on the side of a line through `point` that `normal` points to.
 void KeepSide(Triangles& triangles, Vec2 point, Vec2 normal);
 
+/// Adds a rim that fades out over `width` to every edge that lies on the triangles' bounds.
+void FeatherEdges(Triangles& triangles, Vec2 width);
+
 enum class Shading {
     /// The vertices' colour alone.
     Plain,

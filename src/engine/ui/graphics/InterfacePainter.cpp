@@ -7,6 +7,9 @@
 namespace vantorel {
 namespace {
 
+/// The sine of half the angle.
+constexpr float LEAST_TURN = 1e-4f;
+
 void BuildMesh(const PlacedGraphic& placed, FlatMesh& mesh) {
     mesh.Clear();
     placed.graphic->Emit(mesh, placed.rect);
@@ -18,13 +21,21 @@ void BuildMesh(const PlacedGraphic& placed, FlatMesh& mesh) {
     }
 }
 
+/// A picture that reaches the edge of its rectangle would show steps there when it is turned.
+void SmoothIfTurned(const Pose& pose, FlatMesh::Layer& layer) {
+    if (std::abs(pose.rotation.z) > LEAST_TURN && layer.brush.shading != Shading::Letters) {
+        FeatherEdges(layer.triangles, glm::abs(pose.Unscale(Vec3(1))));
+    }
+}
+
 }  // namespace
 
 void InterfacePainter::Collect() {
     list.Begin(Interface::ScreenSize());
     for (const PlacedGraphic& placed : Interface::I->VisibleGraphics()) {
         BuildMesh(placed, mesh);
-        for (const FlatMesh::Layer& layer : mesh) {
+        for (FlatMesh::Layer& layer : mesh) {
+            SmoothIfTurned(placed.pose, layer);
             list.Add(layer, placed.pose, placed.alpha, placed.clip);
         }
     }

@@ -1,0 +1,213 @@
+#include "engine/platform/AppWindow.h"
+#include "engine/render/flat/Atlas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/InterfacePainter.h"
+#include "engine/ui/graphics/Shine.h"
+#include "support/InterfaceTest.h"
+
+namespace vantorel {
+namespace {
+
+const glm::ivec2 SCREEN{540, 960};
+constexpr Pixel WHITE_PIXEL{255, 255, 255, 255};
+constexpr Pixel BLACK_PIXEL{0, 0, 0, 255};
+
+MATCHER_P(IsNear, wanted, testing::PrintToString(wanted)) {
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// Real frames at half a pixel a canvas unit.
+class PaintingTest : public InterfaceTest {
+protected:
+    /// Shows only `xml`, on black.
+    Object& Paint(std::string_view xml) {
+        world.Clear();
+        Object& canvas = Show(fmt::format(R"(<Image anchor="Fill" color="#000000"/>{})", xml));
+        Repaint();
+        return canvas;
+    }
+
+    void Repaint() {
+        painter.Collect();
+        painter.Paint();
+        frame = Gpu::ReadFrame(SCREEN);
+    }
+
+    /// In canvas units from the centre, y up.
+    Pixel At(Vec2 point) const {
+        const glm::ivec2 pixel = (Vec2(SCREEN) + Vec2(point.x, -point.y)) / 2.0f;
+        return frame.At(pixel.x, pixel.y);
+    }
+
+    AppWindow window{"Test", SCREEN, AppWindow::Mode::Hidden};
+    Gpu gpu;
+    InterfacePainter painter;
+    Bitmap frame;
+};
+
+TEST_F(PaintingTest, ShapesCoverWhatTheyShould) {
+    const struct {
+        const char* xml;
+        Vec2 inside;
+        Vec2 outside;
+    } cases[] = {
+        {R"(<Image sprite="circle"/>)", {120, 0}, {120, 120}},
+        {R"(<Image sprite="rounded" size="800 400"/>)", {370, 190}, {398, 198}},
+        {R"(<Image sprite="rounded" size="20 400"/>)", {0, 180}, {14, 0}},
+        {R"(<Image sprite="circle" size="800 200" fit="Contain"/>)", {90, 0}, {110, 0}},
+        {R"(<Image sprite="circle" size="800 200" fit="Cover"/>)", {370, 90}, {0, 110}},
+        {R"(<Image sprite="circle" size="640 256" fit="Tile"/>)", {310, 0}, {-64, 100}},
+        {R"(<Image sprite="circle" size="640 256" fit="Tile" tileOffset="128 0"/>)", {-64, 100}, {330, 0}},
+        {R"(<Image size="400" fillAmount="0.25"/>)", {-110, 0}, {-90, 0}},
+        {R"(<Image size="400" fillAmount="0.25" fillMethod="Vertical" fillReversed="true"/>)", {0, 110}, {0, 90}},
+        {R"(<Image size="400" fillAmount="0.125" fillMethod="Radial"/>)", {90, 110}, {110, 90}},
+        {R"(<Image size="400" fillAmount="0.625" fillMethod="Radial"/>)", {-90, -110}, {-110, -90}},
+        {R"(<Image size="400" fillAmount="0.25" fillMethod="Radial" fillReversed="true"/>)", {-90, 90}, {90, 90}},
+        {R"(<Image size="400"><Taper bottomFactor="0 1"/></Image>)", {90, 0}, {110, 0}},
+        {R"(<Image size="400 20" rotation="45"/>)", {100, 100}, {100, -100}},
+        {R"(<Object size="200" position="0 300"><RectMask/><Image size="900"/></Object>)", {0, 210}, {0, 190}},
+    };
+    for (const auto& [xml, inside, outside] : cases) {
+        Paint(xml);
+        EXPECT_THAT(At(inside), IsNear(WHITE_PIXEL)) << xml;
+        EXPECT_THAT(At(outside), IsNear(BLACK_PIXEL)) << xml;
+    }
+}
+
+TEST_F(PaintingTest, ColorsBlend) {
+    const std::pair<const char*, Pixel> cases[] = {
+        {R"(<Image sprite="circle" color="#FF8000 0.5"/>)", {128, 64, 0}},
+        {R"(<Image sprite="white" size="200"><CanvasGroup alpha="0.25"/></Image>)", {64, 64, 64}},
+        {R"(<Image size="800" color="#FF0000" bottomColor="#0000FF"/>)", {128, 0, 128}},
+        {R"(<Image size="90" color="#FF0000"/><Image size="90" color="#00FF00" additive="true"/>)", {255, 255, 0}},
+    };
+    for (const auto& [xml, wanted] : cases) {
+        Paint(xml);
+        EXPECT_THAT(At({0, 0}), IsNear(wanted)) << xml;
+    }
+    Paint(R"(<Image sprite="button_green" size="400" grey="true"/>)");
+    const Pixel grey = At({0, 0});
+    EXPECT_GT(grey.r, 100);
+    EXPECT_THAT(grey, IsNear(Pixel{grey.r, grey.r, grey.r}));
+}
+
+TEST_F(PaintingTest, SpritesHaveNoFringeAtAnyScale) {
+    for (const int size : {20, 50, 100, 250, 900}) {
+        Paint(fmt::format(R"(<Image anchor="Fill"/><Image sprite="circle" size="{0}" position="0.7 0.3"/>
+                             <Image sprite="white" size="{0}" position="0 500"/>)",
+                          size));
+        const auto isWhite = testing::Matches(IsNear(WHITE_PIXEL));
+        EXPECT_TRUE(std::ranges::all_of(frame.pixels, isWhite)) << size;
+    }
+}
+
+TEST_F(PaintingTest, LettersHaveAFaceAnOutlineAndADrop) {
+    Paint(R"(<Label text="I" fontSize="400" color="#00FF00" style="#FF0000 0.1 0.1"/>)");
+    const auto run = [this](Vec2 step, Pixel color) {
+        float length = 0;
+        for (int count = 0; count < 400; ++count) {
+            length += At(step * static_cast<float>(count)) == color;
+        }
+        return length;
+    };
+    const Pixel face{0, 255, 0, 255};
+    const Pixel ink{255, 0, 0, 255};
+    EXPECT_NEAR(run({0, 1}, face) + run({0, -1}, face), Font::I->CapHeight() * 400, 8);
+    EXPECT_NEAR(run({1, 0}, ink), 40, 6);
+    EXPECT_NEAR(run({0, 1}, ink), 40, 6);
+    EXPECT_NEAR(run({0, -1}, ink), 80, 6);
+}
+
+TEST_F(PaintingTest, ShineStaysWithinThePictureAndStops) {
+    Object& canvas = Paint(R"(<Image sprite="circle" color="#000000"><Shine angle="45" sweepSeconds="1"/></Image>)");
+    RunFrames(29);
+    Repaint();
+    EXPECT_GT(At({0, 0}).r, 150);
+    EXPECT_EQ(At({-110, 110}), BLACK_PIXEL);
+    EXPECT_EQ(At({80, 80}), BLACK_PIXEL);
+
+    canvas.GetInChildren<Shine>()->Stop();
+    Repaint();
+    EXPECT_EQ(At({0, 0}), BLACK_PIXEL);
+}
+
+TEST_F(PaintingTest, ParticlesFlyInCanvasUnitsAndOnlyLocalOnesFollowTheirEmitter) {
+    for (const bool local : {true, false}) {
+        Object& canvas = Paint(fmt::format(R"(<InterfaceParticles sprite="circle" burst="1" shape="Fan" angle="0"
+                                                  speed="400" startSize="100" local="{}"/>)",
+                                           local));
+        RunSeconds(0.5);
+        canvas.Child(1).position.x = 300;
+        Repaint();
+        const float x = local ? 300 : 0;
+        EXPECT_EQ(At({x + 40, 205}), WHITE_PIXEL) << local;
+        EXPECT_EQ(At({x + 60, 205}), BLACK_PIXEL) << local;
+
+        RunSeconds(0.6);
+        Repaint();
+        EXPECT_EQ(painter.Collected().Batches().size(), 1u);
+    }
+}
+
+TEST_F(PaintingTest, TurnedEdgesAreSmooth) {
+    Paint(R"(<Image size="400" rotation="10"/>)");
+    EXPECT_GT(std::ranges::count_if(frame.pixels, [](Pixel pixel) { return pixel.r > 50 && pixel.r < 200; }), 300);
+}
+
+TEST_F(PaintingTest, OnlyAnOpaqueFullScreenImageCoversTheWorld) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<Image anchor="Fill" bottomColor="#102030"/>)", true},
+        {R"(<Image anchor="Fill" sprite="white" fit="Cover"/>)", true},
+        {R"(<Image anchor="Fill" color="#FFFFFF 0.9"/>)", false},
+        {R"(<Image anchor="Fill" sprite="rounded"/>)", false},
+        {R"(<Image anchor="Fill" margin="4"/>)", false},
+        {R"(<Image anchor="Fill" rotation="10"/>)", false},
+        {R"(<Image anchor="Fill" additive="true"/>)", false},
+        {R"(<Image anchor="Fill" fillMethod="Radial" fillAmount="0.9"/>)", false},
+        {R"(<Object size="500"><RectMask/><Image size="3000"/></Object>)", false},
+    };
+    for (const auto& [xml, covers] : cases) {
+        world.Clear();
+        Show(fmt::format(R"(<Label text="Behind"/>{})", xml));
+        painter.Collect();
+        EXPECT_EQ(painter.CoversScreen(), covers) << xml;
+        EXPECT_EQ(painter.Collected().Batches().front().state.shading != Shading::Letters, covers) << xml;
+    }
+}
+
+TEST_F(PaintingTest, LikeGraphicsShareABatchAndHiddenOnesCostNothing) {
+    Paint(R"(<Image repeat="20" sprite="coin"/><Image sprite="hills" color="#FFFFFF 0"/>
+             <Image sprite="rays" position="0 1230"/>)");
+    ASSERT_EQ(painter.Collected().Batches().size(), 2u);
+    EXPECT_EQ(painter.Collected().Batches()[1].count, 20u * 6);
+}
+
+TEST_F(PaintingTest, PagesLoadWhenDrawnAndIdleOnesAreFreed) {
+    Paint("");
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+    Paint(R"(<Image sprite="circle"/>)");
+    const std::size_t halfSize = Atlas::I->LoadedBytes();
+    Object& canvas = Paint(R"(<Image sprite="circle" scale="2"/>)");
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize);
+
+    Atlas::I->ReleaseIdlePages(4 * halfSize);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 4 * halfSize);
+
+    canvas.Child(1).scale = Vec3(1);
+    Repaint();
+    EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
+}
+
+TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
+    Triangles triangles;
+    AddQuad(triangles, {{0, 0}, {200, 40}}, {{0, 0}, {1, 1}}, WHITE);
+    AddQuad(triangles, {{0, 0}, {10, 10}}, {}, WHITE);
+    SubdivideQuads(triangles, 20);
+    ASSERT_EQ(triangles.size(), 21u * 6);
+    const FlatVertex& topRightOfSecond = triangles[6 + 2];
+    EXPECT_EQ(topRightOfSecond.position, Vec2(20, 40));
+    EXPECT_EQ(topRightOfSecond.uv, Vec2(0.1f, 1));
+}
+
+}  // namespace
+}  // namespace vantorel

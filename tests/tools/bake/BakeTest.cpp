@@ -1,0 +1,96 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/Files.h"
+#include "engine/render/flat/Atlas.h"
+#include "engine/scene/Content.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class BakeTest : public testing::Test {
+protected:
+    void Draw(const std::string& file, std::string_view attributes, std::string_view body = "") {
+        ASSERT_TRUE(WriteFile(folder.path / file,
+                              fmt::format("<svg xmlns='http://www.w3.org/2000/svg' {}>\n{}</svg>", attributes, body)));
+    }
+
+    /// The program's complaint; empty when it succeeded.
+    std::string Bake(std::string_view arguments) {
+        const std::string command = fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 '{}/vantorel-bake' {} 2>errors",
+                                                folder.path.string(), ProgramFolder().string(), arguments);
+        const bool failed = std::system(command.c_str()) != 0;
+        const std::string errors = ReadFile(folder.path / "errors").value();
+        EXPECT_EQ(std::ranges::count(errors, '\n'), failed ? 1 : 0) << errors;
+        return errors;
+    }
+
+    TempFolder folder;
+    Content content{folder.path};
+};
+
+TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
+    Draw("tile.svg", "width='21' height='10' data-border='1 2 3 4' data-variants='red blue'",
+         "<style>.red rect { fill: #F00 } .blue rect { fill: #00F }</style><rect width='21' height='10'/>");
+    ASSERT_EQ(Bake("atlas . art.json tile.svg"), "");
+    ASSERT_EQ(Bake("index atlas/index.json art.json"), "");
+
+    const Atlas atlas;
+    EXPECT_FALSE(atlas.Find("tile"));
+    for (const auto& [name, color] : {std::pair("tile_red", Pixel{255, 0, 0, 255}), {"tile_blue", {0, 0, 255, 255}}}) {
+        const Sprite sprite = atlas.Find(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->size, Vec2(21, 10));
+        EXPECT_EQ(sprite->border, Vec4(1, 2, 3, 4));
+        EXPECT_TRUE(sprite->isOpaque);
+        for (int level = 0; level < 4; ++level) {
+            const Bitmap page = Bitmap::Load(fmt::format("atlas/art/0_{}.png", level));
+            const Vec2 size(page.width, page.height);
+            // The furthest pixels that filtering reads at two corners.
+            for (const Vec2 at : {sprite->uv.At({0, 1}) * size - 0.5f, sprite->uv.At({1, 0}) * size + 0.5f}) {
+                EXPECT_EQ(page.At(at.x, at.y), color) << name << " at level " << level;
+            }
+        }
+    }
+}
+
+TEST_F(BakeTest, TexturesAreNotPremultipliedAndHaveNoDarkSurround) {
+    Draw("mist.svg", "width='8' height='8'", "<rect width='4' height='8' fill='#0F0' opacity='0.2'/>");
+    ASSERT_EQ(Bake("textures . textures.json mist.svg"), "");
+    const Bitmap texture = Bitmap::Load("textures/mist.png");
+    EXPECT_EQ(texture.At(0, 0), (Pixel{0, 255, 0, 51}));
+    EXPECT_EQ(texture.At(7, 0), (Pixel{0, 255, 0, 0}));
+}
+
+TEST_F(BakeTest, ABadFileGivesOneLineThatNamesIt) {
+    const struct {
+        const char* attributes;
+        const char* body;
+        const char* complaint;
+    } cases[] = {
+        {"width='8' height='8'", "<g>", "bad.svg:2"},
+        {"width='100%' height='8'", "", "width"},
+        {"width='8' height='99999'", "", "height"},
+        {"width='8' height='8' data-border='1 2'", "", "four whole numbers"},
+        {"width='8' height='8' data-border='4 1 4 1'", "", "no middle"},
+        {"width='8' height='8' data-variants='Red'", "", "snake_case"},
+    };
+    for (const auto& [attributes, body, complaint] : cases) {
+        Draw("bad.svg", attributes, body);
+        EXPECT_THAT(Bake("atlas . art.json bad.svg"), AllOf(HasSubstr("bad.svg"), HasSubstr(complaint)));
+    }
+    EXPECT_THAT(Bake("font font bad.svg bad.svg"), HasSubstr("bad.svg: not a usable font"));
+
+    Draw("one/twin.svg", "width='8' height='8'");
+    Draw("two/twin.svg", "width='8' height='8'");
+    Bake("atlas . one.json one/twin.svg");
+    Bake("atlas . two.json two/twin.svg");
+    EXPECT_THAT(Bake("index index.json one.json two.json"), AllOf(HasSubstr("one/twin"), HasSubstr("two/twin")));
+}
+
+}  // namespace
+}  // namespace vantorel
