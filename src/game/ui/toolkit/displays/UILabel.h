@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Color.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace vantorel {
+
+class CustomButton;
+class Image;
+class Label;
+
+/// Shows a sum, a phrase or a countdown on a plate. Each of its parts is optional.
+class UILabel final : public Component {
+public:
+    enum class Colors { White, Grey, Purple, LightBlue, Blue, Green, Orange, Red };
+
+    void Describe(Fields& fields) override;
+
+    void UpdateValue(int value);
+    void UpdateValue(std::string value);
+    void UpdateValueTranslated(std::string_view id);
+
+    /// The clock's hand moves on with each new second.
+    void SetRemainingTime(TimeSpan time);
+    void Animate();
+
+    void SetBottomColor(Colors color);
+    void Shake(std::function<void()> completed = {});
+
+    /// While this has no listeners, a tap opens the shop if the plus shows.
+    Event<> OnTap;
+
+private:
+    void Create() override;
+
+    void Tapped();
+    void Recolor();
+
+    /// Of one step of the clock's hand.
+    float animationSpeed = 0.25f;
+    Colors topColor = Colors::White;
+    Colors bottomColor = Colors::White;
+    std::array<Color, static_cast<std::size_t>(Colors::Red) + 1> colors;
+    Ref<Image> top;
+    Ref<Image> bottom;
+    Ref<Label> currencyText;
+    Ref<Label> timerText;
+    Ref<Object> clockHand;
+
+    /// Its first child is the plus.
+    Ref<CustomButton> currencyButton;
+
+    std::int64_t lastSeconds = 0;
+    Tween handTween;
+    Tween shakeTween;
+};
+
+}  // namespace vantorel
