@@ -50,6 +50,7 @@ public:
     Saved& operator+=(const T& amount) { return *this = Narrow(Wide(Get()) + amount); }
     Saved& operator-=(const T& amount) { return *this = Narrow(Wide(Get()) - amount); }
 
+    const std::string& Key() const { return key; }
     bool IsSet() const { return SaveFile::I->Has(key); }
 
     /// Goes back to the default, without raising Changed.

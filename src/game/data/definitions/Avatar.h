@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/data/definitions/Definition.h"
+#include "game/data/definitions/Collectible.h"
 #include "game/data/definitions/Look.h"
 
 namespace vantorel {
 
 /// A profile picture.
-class Avatar final : public Definition {
+class Avatar final : public Collectible {
 public:
     std::string sprite;
     std::string translationID;

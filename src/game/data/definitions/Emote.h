@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/data/definitions/Definition.h"
+#include "game/data/definitions/Collectible.h"
 #include "game/data/definitions/Look.h"
 
 namespace vantorel {
 
 /// A short animation that a player shows to the others during a match.
-class Emote final : public Definition {
+class Emote final : public Collectible {
 public:
     /// The character, and which of its animations this is.
     std::string group;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,15 @@ public:
     /// The worlds 'A' to 'E', as the names of their levels begin.
     static constexpr std::array<std::string_view, Enums::elementCount> elements{"forest", "desert", "storm", "river",
                                                                                 "lava"};
+
+    bool ContainsLevel() const;
+
+    /// The world of its first level; 'A' without one.
+    char GetElementFromLevel() const;
+
+    /// Grants it. `done` runs once: when the windows that this opens have closed, or at once if there are none. A
+    /// silent claim credits a chest without showing it.
+    void Claim(std::function<void()> done, bool silent) const;
 
     /// Its position in its list.
     int index = 0;
