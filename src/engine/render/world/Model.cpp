@@ -21,6 +21,9 @@ void Model::Describe(Fields& fields) {
 }
 
 const SharedMesh& Model::GetMesh() {
+    if (makeMesh) {
+        mesh = std::exchange(makeMesh, nullptr)();
+    }
     if (!mesh && !parts.empty()) {
         mesh = ModelPart::MeshOf(parts);
     }

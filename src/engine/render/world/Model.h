@@ -15,6 +15,9 @@ public:
     const SharedMesh& GetMesh();
     void SetMesh(SharedMesh value) { mesh = std::move(value); }
 
+    /// `make` runs only if the mesh is ever asked for.
+    void SetMeshLater(std::function<SharedMesh()> make) { makeMesh = std::move(make); }
+
     /// Whether it is drawn as part of the StaticScenery.
     bool IsMerged() const;
 
@@ -30,6 +33,7 @@ public:
 private:
     std::vector<ModelPart> parts;
     SharedMesh mesh;
+    std::function<SharedMesh()> makeMesh;
 };
 
 }  // namespace vantorel
