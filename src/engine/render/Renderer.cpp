@@ -54,7 +54,7 @@ Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
 
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
     const Environment& environment = Environment::Current();
-    const View view = camera.ViewOn(size);
+    const View view = camera.ViewOn(size, environment.fogEnd);
     scenery.Refresh(environment.light);
 
     std::vector<Surface> surfaces = SurfacesInSight(view, camera.layers);

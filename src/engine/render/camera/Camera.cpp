@@ -22,9 +22,9 @@ void Camera::Describe(Fields& fields) {
     fields.Add("layers", layers);
 }
 
-View Camera::ViewOn(Vec2 frameSize) const {
+View Camera::ViewOn(Vec2 frameSize, float range) const {
     const Vec2 half = Spread(frameSize) * nearClip;
-    return {object->DrawnPose(), glm::frustum(-half.x, half.x, -half.y, half.y, nearClip, farClip)};
+    return {object->DrawnPose(), glm::frustum(-half.x, half.x, -half.y, half.y, nearClip, farClip), range};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

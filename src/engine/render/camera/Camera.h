@@ -18,7 +18,8 @@ class Camera final : public Roster<Camera> {
 public:
     void Describe(Fields& fields) override;
 
-    View ViewOn(Vec2 frameSize) const;
+    /// Sees no further than `range`.
+    View ViewOn(Vec2 frameSize, float range) const;
 
     /// z is the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;

@@ -2,13 +2,14 @@
 
 namespace vantorel {
 
-View::View(const Pose& eye, const Mat4& projection)
+View::View(const Pose& eye, const Mat4& projection, float range)
     : eye(eye), worldToClip(projection * glm::inverse(Pose{eye.position, eye.rotation}.Matrix())) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = rows[3] + rows[axis];
         planes[2 * axis + 1] = rows[3] - rows[axis];
     }
+    planes.back() = Vec4(0, 0, 0, range) - rows[3];
 }
 
 bool View::Sees(const Bounds& bounds) const {

@@ -10,16 +10,16 @@ namespace vantorel {
 /// What a camera sees on a frame of some size.
 class View {
 public:
-    View(const Pose& eye, const Mat4& projection);
+    View(const Pose& eye, const Mat4& projection, float range);
 
-    /// False only when no part of the box is in sight.
+    /// False only when no part of the box is in sight and within range.
     bool Sees(const Bounds& bounds) const;
 
     const Pose eye;
     const Mat4 worldToClip;
 
 private:
-    std::array<Vec4, 6> planes;
+    std::array<Vec4, 7> planes;
 };
 
 }  // namespace vantorel

@@ -51,8 +51,8 @@ public:
     float skyRotation = 0;
 
     /// The distances ahead at which the haze begins, and at which it hides everything.
-    float fogStart = 30;
-    float fogEnd = 170;
+    float fogStart = 28;
+    float fogEnd = 125;
 };
 
 }  // namespace vantorel

@@ -7,7 +7,7 @@ namespace vantorel {
 namespace {
 
 constexpr float FINEST_TEXEL = 0.07f;
-constexpr float MOST_TEXELS = 400'000;
+constexpr float MOST_TEXELS = 300'000;
 constexpr float LONGEST_SIDE = 2000;
 constexpr float MARGIN = 4;
 constexpr float LOWEST_SUN = 0.2f;
@@ -134,9 +134,10 @@ private:
     }
 
     std::vector<float> Soften(std::vector<float> shadows) const {
+        const std::vector<float>& heights = floors.Heights();
+        std::vector<float> sharp(shadows.size());
         for (const int stride : {1, floors.size.x, 1, floors.size.x}) {
-            const std::vector<float> sharp = shadows;
-            const std::vector<float>& heights = floors.Heights();
+            sharp.swap(shadows);
             for (int index = stride; index < std::ssize(sharp) - stride; ++index) {
                 const auto beside = [&](int other) {
                     return std::abs(heights[other] - heights[index]) < LEDGE_HEIGHT ? sharp[other] : sharp[index];

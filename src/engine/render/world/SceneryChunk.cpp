@@ -7,35 +7,29 @@ constexpr float LEEWAY_PER_DISTANCE = 0.04f;
 
 }  // namespace
 
-SceneryChunk::SceneryChunk(const std::vector<MeshVertex>& vertices, std::vector<std::uint32_t> corners, bool twoSided)
-    : indices(std::move(corners)) {
+SceneryChunk::SceneryChunk(const std::vector<MeshVertex>& vertices, std::vector<Face> faces) : faces(std::move(faces)) {
     for (const MeshVertex& vertex : vertices) {
         bounds.Add(vertex.position);
     }
-    for (std::size_t first = 0; first < indices.size() && !twoSided; first += 3) {
-        const auto corner = [&](std::size_t step) { return vertices[indices[first + step]].position; };
-        const Vec3 normal = glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
-        planes.emplace_back(normal, -glm::dot(normal, corner(0)));
-    }
-    buffer.Upload(vertices, indices);
+    buffer.Upload(vertices, {});
 }
 
 const TriangleBuffer& SceneryChunk::SeenFrom(Vec3 eye) {
-    if (!planes.empty() && glm::distance(eye, selectedFor) > leeway) {
+    if (glm::distance(eye, selectedFor) > leeway) {
         Select(eye);
     }
     return buffer;
 }
 
 void SceneryChunk::Select(Vec3 eye) {
+    const float distance = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
     selectedFor = eye;
-    leeway = LEEWAY_PER_DISTANCE * glm::distance(eye, bounds.Center());
+    leeway = LEEWAY_PER_DISTANCE * distance;
     std::vector<std::uint32_t> selected;
-    selected.reserve(indices.size());
-    for (std::size_t triangle = 0; triangle < planes.size(); ++triangle) {
-        if (glm::dot(planes[triangle], Vec4(eye, 1)) > -leeway) {
-            const std::uint32_t* corners = &indices[3 * triangle];
-            selected.insert(selected.end(), corners, corners + 3);
+    selected.reserve(3 * faces.size());
+    for (const Face& face : faces) {
+        if (distance < face.range && glm::dot(face.plane, Vec4(eye, 1)) >= -leeway) {
+            selected.insert(selected.end(), face.corners.begin(), face.corners.end());
         }
     }
     buffer.UploadIndices(selected);

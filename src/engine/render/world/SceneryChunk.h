@@ -4,11 +4,21 @@
 
 namespace vantorel {
 
-/// Neighbouring triangles of the static scenery. A software renderer pays for every vertex before it culls a face, so
+/// Neighbouring triangles of the static scenery. A software renderer pays for every triangle it is given, so
 /// a chunk hands over only those faces that can be seen from about where the eye is.
 class SceneryChunk {
 public:
-    SceneryChunk(const std::vector<MeshVertex>& vertices, std::vector<std::uint32_t> corners, bool twoSided);
+    struct Face {
+        std::array<std::uint32_t, 3> corners;
+
+        /// The normal and offset; zero when both sides show.
+        Vec4 plane;
+
+        /// From further away it is left out.
+        float range;
+    };
+
+    SceneryChunk(const std::vector<MeshVertex>& vertices, std::vector<Face> faces);
 
     const Bounds& GetBounds() const { return bounds; }
     const TriangleBuffer& SeenFrom(Vec3 eye);
@@ -17,10 +27,7 @@ private:
     void Select(Vec3 eye);
 
     Bounds bounds;
-    std::vector<std::uint32_t> indices;
-
-    /// Each triangle's normal and offset; empty when both sides show.
-    std::vector<Vec4> planes;
+    std::vector<Face> faces;
     TriangleBuffer buffer = MeshVertex::MakeBuffer();
 
     /// The selection holds for any eye within `leeway` of this.

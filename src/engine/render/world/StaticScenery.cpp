@@ -7,7 +7,17 @@
 namespace vantorel {
 namespace {
 
-constexpr float CHUNK_SIDE = 12;
+constexpr float CHUNK_SIDE = 16;
+
+/// A prop is left out from this many times its size away, where it is a speck in the haze.
+constexpr float RANGE_PER_SIZE = 50;
+constexpr float SHORTEST_RANGE = 50;
+
+float RangeOf(Model& model) {
+    const Vec3 size = model.GetMesh()->GetBounds().Size() * model.GetObject().WorldPose().scale;
+    return model.isGround ? std::numeric_limits<float>::max()
+                          : std::max(SHORTEST_RANGE, RANGE_PER_SIZE * glm::length(size));
+}
 
 /// A model's vertices in the world's space, with their final colours.
 std::vector<MeshVertex> LitVertices(Model& model, const Daylight& light) {
@@ -36,9 +46,10 @@ public:
         const std::array finishIndices{FinishIndex(model, false), FinishIndex(model, true)};
         const Vec3 scale = model.GetObject().WorldPose().scale;
         const std::size_t second = scale.x * scale.y * scale.z < 0 ? 2 : 1;
+        const float range = RangeOf(model);
         copies.assign(vertices.size(), {});
         for (std::size_t first = 0; first < indices.size(); first += 3) {
-            const std::array corners{indices[first], indices[first + second], indices[first + 3 - second]};
+            std::array corners{indices[first], indices[first + second], indices[first + 3 - second]};
             const Vec3 a = vertices[corners[0]].position;
             const Vec3 b = vertices[corners[1]].position;
             const Vec3 c = vertices[corners[2]].position;
@@ -46,9 +57,11 @@ public:
             faces.push_back({{a, b, c}, normal, model.isGround, model.castsShadow});
             const glm::ivec3 cell = glm::floor((a + b + c) / (3 * CHUNK_SIDE));
             Pile& pile = piles[{finishIndices[faces.back().IsFloor()], cell.x, cell.z}];
-            for (const std::uint32_t corner : corners) {
-                AddCorner(pile, vertices[corner], copies[corner]);
+            for (std::uint32_t& corner : corners) {
+                corner = IndexIn(pile, vertices[corner], copies[corner]);
             }
+            pile.faces.push_back(
+                {corners, model.material.twoSided ? Vec4(0) : Vec4(normal, -glm::dot(normal, a)), range});
         }
     }
 
@@ -56,7 +69,7 @@ public:
         std::vector<Chunk> made;
         for (auto& [key, pile] : piles) {
             const Finish& finish = finishes[key.front()];
-            made.push_back({finish, {pile.vertices, std::move(pile.indices), finish.material.twoSided}});
+            made.push_back({finish, {pile.vertices, std::move(pile.faces)}});
         }
         return made;
     }
@@ -66,7 +79,7 @@ public:
 private:
     struct Pile {
         std::vector<MeshVertex> vertices;
-        std::vector<std::uint32_t> indices;
+        std::vector<SceneryChunk::Face> faces;
     };
 
     /// Where a vertex of the present model was last put.
@@ -75,12 +88,12 @@ private:
         std::uint32_t index = 0;
     };
 
-    static void AddCorner(Pile& pile, const MeshVertex& vertex, Copy& copy) {
+    static std::uint32_t IndexIn(Pile& pile, const MeshVertex& vertex, Copy& copy) {
         if (copy.pile != &pile) {
             copy = {&pile, static_cast<std::uint32_t>(pile.vertices.size())};
             pile.vertices.push_back(vertex);
         }
-        pile.indices.push_back(copy.index);
+        return copy.index;
     }
 
     int FinishIndex(const Model& model, bool isFloor) {
@@ -102,9 +115,10 @@ private:
 
 void StaticScenery::Refresh(const Daylight& light) {
     auto wanted = Model::All() | std::views::filter([](Model* model) { return model->IsMerged() && model->GetMesh(); });
-    if (light != bakedLight || !std::ranges::equal(wanted, models, {}, {}, &Ref<Model>::Get)) {
+    if (gpu != Gpu::I || light != bakedLight || !std::ranges::equal(wanted, models, {}, {}, &Ref<Model>::Get)) {
         models.assign(wanted.begin(), wanted.end());
         bakedLight = light;
+        gpu = Gpu::I;
         Bake();
     }
 }
@@ -123,6 +137,11 @@ void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surf
 
 void StaticScenery::Bake() {
     Merger merger;
+    std::size_t triangleCount = 0;
+    for (Model* model : models) {
+        triangleCount += model->GetMesh()->TriangleCount();
+    }
+    merger.faces.reserve(triangleCount);
     for (Model* model : models) {
         merger.Add(*model, bakedLight);
     }

@@ -38,6 +38,7 @@ private:
 
     std::vector<Ref<Model>> models;
     Daylight bakedLight;
+    Ref<Gpu> gpu;
     std::vector<Chunk> chunks;
     GroundLight groundLight;
 };

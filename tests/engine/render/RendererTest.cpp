@@ -1,0 +1,148 @@
+#include "engine/platform/AppWindow.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/flat/Atlas.h"
+#include "support/WorldTest.h"
+
+namespace vantorel {
+namespace {
+
+const glm::ivec2 SIZE{180, 320};
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+constexpr std::string_view LAWN = R"(
+    <Model name="Lawn" static="true" ground="true"><part shape="Plane" size="12"/></Model>)";
+
+class RendererTest : public WorldTest {
+protected:
+    RendererTest() {
+        OpenWindow();
+        renderer.edges = Renderer::Edges::Hard;
+    }
+
+    void OpenWindow() {
+        gpu.reset();
+        window.reset();
+        window.emplace("Test", SIZE, AppWindow::Mode::Hidden);
+        gpu.emplace();
+    }
+
+    /// Seen from above, in white light from the left.
+    Object& Stage(std::string_view things, std::string_view ground = LAWN) {
+        return Build(fmt::format(R"(<Scene><Environment sunHeight="45" sunYaw="-90" sunColor="#FFFFFF"/>
+            <Object name="Eye" position="0 16 0" rotation="90 0 0"><Camera/></Object>{}{}</Scene>)",
+                                 ground, things));
+    }
+
+    Bitmap Frame() {
+        renderer.Draw(SIZE);
+        return Gpu::ReadFrame(SIZE);
+    }
+
+    Pixel SeenAt(Vec3 point) {
+        const glm::ivec2 place = Camera::Newest()->WorldToScreen(point);
+        return Frame().At(place.x, SIZE.y - 1 - place.y);
+    }
+
+    Input input;
+    std::optional<AppWindow> window;
+    std::optional<Gpu> gpu;
+    Atlas atlas;
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndGoWithTheirCaster) {
+    Object& scene =
+        Stage(R"(<Model name="Tower" static="true" position="0 1.5 2"><part shape="Box" size="1 3 1"/></Model>)");
+    EXPECT_LT(SeenAt({2.5f, 0, 2}).r, 200);
+    EXPECT_EQ(SeenAt({-2.5f, 0, 2}), Pixel::Of(WHITE));
+    EXPECT_EQ(SeenAt({2.5f, 0, -2}), Pixel::Of(WHITE));
+    EXPECT_LT(SeenAt({0, 0, 1.3f}).r, 250);
+
+    scene.Find("Tower")->SetActive(false);
+    EXPECT_EQ(SeenAt({2.5f, 0, 2}), Pixel::Of(WHITE));
+}
+
+TEST_F(RendererTest, AModelLooksTheSameStaticOrNotFromEverySide) {
+    Object& scene = Stage(R"(<Model name="Rock" color="#C08040" emissive="#002020" scale="-3 2 4" rotation="10 20 30">
+        <part shape="Sphere" rough="0.05"/></Model>)",
+                          "");
+    Object& twin = scene.Find("Rock")->Copy(scene);
+    twin.Get<Model>()->isStatic = true;
+    EXPECT_EQ(twin.Get<Model>()->GetMesh(), scene.Find("Rock")->Get<Model>()->GetMesh());
+    twin.layer = Layer("Twin");
+
+    Object& eye = *scene.Find("Eye");
+    for (const float pitch : {90.0f, 88.5f, 20.0f, -60.0f}) {
+        eye.rotation = FromEuler({pitch, 0, 0});
+        eye.position = eye.Forward() * -12.0f;
+        eye.Get<Camera>()->layers = {Layer().Bit()};
+        const Bitmap moving = Frame();
+        eye.Get<Camera>()->layers = {twin.layer.Bit()};
+        const Bitmap merged = Frame();
+        EXPECT_GT(renderer.TrianglesDrawn(), 10U);
+        int differing = 0;
+        for (std::size_t index = 0; index < moving.pixels.size(); ++index) {
+            differing += std::abs(moving.pixels[index].b - merged.pixels[index].b) > 2;
+        }
+        EXPECT_LT(differing, 10) << pitch;
+    }
+}
+
+TEST_F(RendererTest, LayersWhatIsSeeThroughAndWhatIsOnTop) {
+    Stage(R"(
+        <Model position="0 2 0" color="#FF000080" blend="Blended" shading="Unlit"><part shape="Plane" size="6"/></Model>
+        <Model position="0 1 0" color="#0000FF" shading="Unlit"><part shape="Plane" size="2"/></Model>
+        <Model position="2 -1 0" color="#0000FF" shading="Unlit" onTop="true"><part shape="Plane"/></Model>)");
+    EXPECT_EQ(SeenAt({0, 1, 0}), (Pixel{128, 0, 127, 255}));
+    EXPECT_EQ(SeenAt({2, -1, 0}), BLUE);
+}
+
+TEST_F(RendererTest, DrawsEffects) {
+    Object& scene = Stage(R"(<Object position="0 0.2 4"><BlobShadow radius="1"/></Object>
+        <Particles sprite="white" color="#0000FF" position="0 1 -4" burst="1" speed="0"/>
+        <Ribbon name="Trail" position="-3 1 0" width="1" colorOverLength="0 #FF0000"/>)");
+    renderer.findGround = [](Vec3 from, float) { return GroundSpot{Flat(from), UP}; };
+    RunFrames(1);
+    scene.Find("Trail")->position.x = 3;
+    RunFrames(1);
+    EXPECT_LT(SeenAt({0, 0, 4}).r, 160);
+    EXPECT_EQ(SeenAt({0, 1, -4}), BLUE);
+    EXPECT_EQ(SeenAt({1, 1, 0}), RED);
+
+    RunSeconds(1.1);
+    EXPECT_EQ(SeenAt({0, 1, -4}), Pixel::Of(WHITE));
+    EXPECT_EQ(SeenAt({1, 1, 0}), Pixel::Of(WHITE));
+}
+
+TEST_F(RendererTest, TexturesLieTheRightWayUpAndOutliveTheirContext) {
+    Object& scene = Stage(R"(<Model name="Sign" shading="Unlit"><part shape="Plane" size="8"/></Model>)", "");
+    Model& sign = *scene.Find("Sign")->Get<Model>();
+    sign.material.texture = SurfaceTexture([] {
+        Bitmap picture(8, 8, BLUE);
+        std::fill_n(picture.pixels.begin(), picture.pixels.size() / 2, RED);
+        return picture;
+    });
+    for (int context = 0; context < 2; ++context) {
+        EXPECT_EQ(SeenAt({0, 0, 2}), RED);
+        EXPECT_EQ(SeenAt({0, 0, -2}), BLUE);
+        OpenWindow();
+    }
+}
+
+TEST_F(RendererTest, PhotographsAreSmoothedFrames) {
+    Stage(R"(<Model position="0 1 0" rotation="0 20 0" color="#000000"><part shape="Plane" size="3"/></Model>)");
+    const Bitmap hard = Frame();
+    const Bitmap photograph = renderer.Photograph(*Camera::Newest(), SIZE);
+    renderer.edges = Renderer::Edges::Smooth;
+    EXPECT_TRUE(Frame().pixels == photograph.pixels);
+
+    const auto isGrey = [](Pixel pixel) { return pixel.r == pixel.b && pixel.r > 0 && pixel.r < Pixel::FULL; };
+    EXPECT_EQ(std::ranges::count_if(hard.pixels, isGrey), 0);
+    EXPECT_GT(std::ranges::count_if(photograph.pixels, isGrey), 50);
+}
+
+}  // namespace
+}  // namespace vantorel
