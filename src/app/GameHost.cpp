@@ -1,0 +1,56 @@
+#include "app/GameHost.h"
+
+#include "game/data/chests/Chest.h"
+#include "game/onboarding/OnboardingController.h"
+#include "game/startup/AnalyticsController.h"
+#include "game/startup/NotificationManager.h"
+#include "game/startup/PFManager.h"
+
+namespace vantorel {
+
+bool GameHost::IsLoggedIn() const {
+    return PFManager::IsLoggedIn();
+}
+
+Event<>& GameHost::OnLoggedIn() {
+    return PFManager::OnLoggedIn;
+}
+
+DateTime GameHost::CurrentTime() const {
+    return PFManager::CurrentTime();
+}
+
+std::optional<OnboardingStage> GameHost::Stage() const {
+    return OnboardingController::I->Stage();
+}
+
+std::optional<OnboardingStage> GameHost::LastStage() const {
+    return OnboardingController::I->LastStage();
+}
+
+void GameHost::SendNotification(Enums::Notifications id, DateTime time) {
+    NotificationManager::Send(id, time);
+}
+
+void GameHost::CancelNotification(Enums::Notifications id) {
+    NotificationManager::Cancel(id);
+}
+
+void GameHost::SendAnalytics(const std::string& name, const std::map<std::string, int>& parameters) {
+    AnalyticsController::Send(name, {parameters.begin(), parameters.end()});
+}
+
+void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool, std::function<void()> claimed) {
+    chest->SilentClaim();
+    if (claimed) {
+        claimed();
+    }
+}
+
+void GameHost::OpenNewElementWindow(char, BoosterMinutes, std::function<void()> claimed) {
+    if (claimed) {
+        claimed();
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/data/Host.h"
+
+namespace vantorel {
+
+/// Connects the player's state to the rest of the game. It must outlive the world's scenes.
+class GameHost final : public Host {
+public:
+    bool IsLoggedIn() const override;
+    Event<>& OnLoggedIn() override;
+    DateTime CurrentTime() const override;
+
+    std::optional<OnboardingStage> Stage() const override;
+    std::optional<OnboardingStage> LastStage() const override;
+
+    void SendNotification(Enums::Notifications id, DateTime time) override;
+    void CancelNotification(Enums::Notifications id) override;
+    void SendAnalytics(const std::string& name, const std::map<std::string, int>& parameters) override;
+
+    // There are no menus, courses or lesson steps to ask or to tell, so rewards are credited without being shown.
+    void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
+    void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
+    void OpenDealPurchaseWindow() override {}
+    void OpenPassPurchaseWindow() override {}
+    void SetAllowedScreens(const std::vector<int>&) override {}
+    void ClubUpgraded() override {}
+    std::string ActiveLevelName() const override { return {}; }
+    std::optional<int> ChestSkinChance() const override { return std::nullopt; }
+    ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
+    float ShopRemainingSpace() const override { return 0; }
+};
+
+}  // namespace vantorel
