@@ -7,7 +7,7 @@ namespace vantorel {
 namespace {
 
 constexpr float FINEST_TEXEL = 0.07f;
-constexpr float MOST_TEXELS = 300'000;
+constexpr float MOST_TEXELS = 240'000;
 constexpr float LONGEST_SIDE = 2000;
 constexpr float MARGIN = 4;
 constexpr float LOWEST_SUN = 0.2f;
@@ -18,7 +18,7 @@ constexpr float SHADOW_BIAS = 0.04f;
 /// Floors that differ by more do not share their shadows' blur.
 constexpr float LEDGE_HEIGHT = 0.3f;
 
-constexpr float CORNER_REACH = 0.3f;
+constexpr float CORNER_REACH = 0.4f;
 constexpr float CORNER_FULL_HEIGHT = 0.3f;
 constexpr float CORNER_DARKNESS = 0.3f;
 
@@ -44,22 +44,18 @@ Rect ShadedArea(const std::vector<SceneryFace>& faces, Bounds& floors) {
     return around(floors, 1).Intersection(around(casters, MARGIN));
 }
 
-/// Averages each value with its neighbours within `reach`, along both axes.
-void BoxBlur(std::vector<float>& values, glm::ivec2 size, int reach) {
+/// Averages each value with those within `reach` in its row, and swaps rows with columns.
+void BlurAndTranspose(const std::vector<float>& values, std::vector<float>& result, glm::ivec2 size, int reach) {
     const float weight = 1.0f / static_cast<float>(2 * reach + 1);
-    std::vector<float> blurred(values.size());
-    for (const int stride : {1, size.x}) {
-        std::vector<float> sums(stride);
-        const int span = reach * stride;
-        const int count = static_cast<int>(values.size());
-        for (int index = -span, lane = 0; index < count; ++index, lane = lane + 1 < stride ? lane + 1 : 0) {
-            sums[lane] += index + span < count ? values[index + span] : 0;
-            if (index >= 0) {
-                blurred[index] = sums[lane] * weight;
-                sums[lane] -= index >= span ? values[index - span] : 0;
+    for (int row = 0; row < size.y; ++row) {
+        const auto at = [&](int column) { return column >= 0 && column < size.x ? values[row * size.x + column] : 0; };
+        float sum = 0;
+        for (int column = -reach; column < size.x; ++column) {
+            sum += at(column + reach) - at(column - reach - 1);
+            if (column >= 0) {
+                result[column * size.y + row] = sum * weight;
             }
         }
-        values.swap(blurred);
     }
 }
 
@@ -142,7 +138,9 @@ private:
                 const auto beside = [&](int other) {
                     return std::abs(heights[other] - heights[index]) < LEDGE_HEIGHT ? sharp[other] : sharp[index];
                 };
-                shadows[index] = (beside(index - stride) + sharp[index] + beside(index + stride)) * (1.0f / 3);
+                const bool isEven = sharp[index - stride] == sharp[index] && sharp[index + stride] == sharp[index];
+                shadows[index] =
+                    isEven ? sharp[index] : (beside(index - stride) + sharp[index] + beside(index + stride)) / 3;
             }
         }
         return shadows;
@@ -153,8 +151,9 @@ private:
             return Clamp01((props.At(column, row) - height) / CORNER_FULL_HEIGHT);
         });
         const int reach = std::max(1, RoundToEven(CORNER_REACH / texel));
-        BoxBlur(covered, floors.size, reach);
-        BoxBlur(covered, floors.size, reach);
+        std::vector<float> turned(covered.size());
+        BlurAndTranspose(covered, turned, floors.size, reach);
+        BlurAndTranspose(turned, covered, {floors.size.y, floors.size.x}, reach);
         return covered;
     }
 
