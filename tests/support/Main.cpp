@@ -20,6 +20,13 @@ public:
 }  // namespace
 }  // namespace vantorel
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded: once it is gone, what its globals held would count as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const vantorel::ErrorLinesFail errorLinesFail;
