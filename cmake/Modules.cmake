@@ -41,9 +41,10 @@ function(add_module target folder)
     add_dependencies(${target} ${objects})
 endfunction()
 
-# add_program(<name> <main file> <module>...): one of the programs that ./play builds.
-function(add_program name main)
-    add_executable(${name} ${main})
+# add_program(<name> <sources> <module>...): one of the programs that ./play builds.
+function(add_program name sources)
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
     add_dependencies(programs ${name})
 endfunction()

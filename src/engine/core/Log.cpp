@@ -10,13 +10,15 @@ namespace {
 
 std::unique_ptr<spdlog::logger> file;
 
+void WriteToFile(Level level, std::string_view message) {
+    if (file) {
+        file->log(level == Level::Error ? spdlog::level::err : spdlog::level::info, message);
+    }
+}
+
 }  // namespace
 
-void OpenFile(const std::filesystem::path& path) {
-    file.reset();
-    if (path.empty()) {
-        return;
-    }
+void OpenFile(const std::filesystem::path& path, const std::vector<Line>& earlier) {
     try {
         constexpr bool TRUNCATE = true;
         file =
@@ -27,6 +29,13 @@ void OpenFile(const std::filesystem::path& path) {
     }
     file->set_pattern("%H:%M:%S.%e %l: %v");
     file->flush_on(spdlog::level::err);
+    for (const Line& line : earlier) {
+        WriteToFile(line.level, line.text);
+    }
+}
+
+void CloseFile() {
+    file.reset();
 }
 
 void Flush() {
@@ -36,9 +45,7 @@ void Flush() {
 }
 
 void Write(Level level, std::string_view message) {
-    if (file) {
-        file->log(level == Level::Error ? spdlog::level::err : spdlog::level::info, message);
-    }
+    WriteToFile(level, message);
     if (level == Level::Error) {
         std::fputs(fmt::format("error: {}\n", message).c_str(), stderr);
     }

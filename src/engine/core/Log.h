@@ -12,11 +12,17 @@ namespace vantorel::Log {
 
 enum class Level { Info, Error };
 
+struct Line {
+    Level level;
+    std::string text;
+};
+
 /// Raised for every line.
 inline Event<Level, std::string_view> Written;
 
-/// Writes this and all later lines to a new file. An empty path closes the file.
-void OpenFile(const std::filesystem::path& path);
+/// Starts a new file with `earlier` and goes on writing all later lines to it.
+void OpenFile(const std::filesystem::path& path, const std::vector<Line>& earlier);
+void CloseFile();
 void Flush();
 
 void Write(Level level, std::string_view message);

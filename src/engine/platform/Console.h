@@ -14,10 +14,7 @@ namespace vantorel {
 /// The debug console's commands and the log's recent lines. ConsoleView shows it.
 class Console final : public Service<Console>, public Tracked {
 public:
-    struct Line {
-        Log::Level level;
-        std::string text;
-    };
+    using Line = Log::Line;
 
     Console();
 

@@ -1,0 +1,155 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/audio/Audio.h"
+#include "engine/console/ConsoleView.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/AppWindow.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Console.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/SaveFile.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/flat/Atlas.h"
+#include "engine/render/flat/Font.h"
+#include "engine/runtime/RunLog.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Localization.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/graphics/InterfacePainter.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
+
+std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
+    const std::optional<RayHit> hit = Physics::I->Raycast(from, -UP, reach);
+    return hit ? std::optional(GroundSpot{hit->point, hit->normal}) : std::nullopt;
+}
+
+std::unique_ptr<AppWindow> OpenShownWindow(const Launch& launch) {
+    if (!launch.windowTitle) {
+        return nullptr;
+    }
+    return std::make_unique<AppWindow>(*launch.windowTitle, launch.size, AppWindow::Mode::Shown);
+}
+
+}  // namespace
+
+/// In the order of their creation: each may use those before it.
+struct Engine::Services final : Tracked {
+    explicit Services(const Launch& launch)
+        : clock(launch.simulatedTime),
+          random(launch.seed),
+          save(launch.dataFolder),
+          logFile(log, launch.dataFolder),
+          settings(launch.dataFolder, launch.settings),
+          device(launch.dataFolder),
+          audio(clock.IsSimulated() ? Audio::Output::Silent : Audio::Output::Device) {
+        input.SetScreenSize(launch.size);
+        input.FocusChanged.Subscribe(this, [this](bool hasFocus) { audio.SetPaused(!hasFocus); });
+        world.FrameBegan.Subscribe(this, [this] { input.Deliver(); });
+        world.FrameEnded.Subscribe(this, [this] { notifications.Update(); });
+        world.FrameEnded.Subscribe(this, [this] { save.Commit(); });
+        renderer.findGround = FindGround;
+    }
+
+    ~Services() { world.Clear(); }
+
+    RunLog log;
+    Clock clock;
+    Random random;
+    SaveFile save;
+
+    /// After the save, whose lock keeps a second copy of the game from emptying the first one's log.
+    RunLog::File logFile;
+    Settings settings;
+    Device device;
+    Notifications notifications;
+    Input input;
+    Console console;
+    Content content;
+    Localization localization;
+    Gpu gpu;
+    Atlas atlas;
+    Font font;
+    World world;
+    Scenes scenes;
+    Tweens tweens;
+    Physics physics;
+    Audio audio;
+    Renderer renderer;
+    Interface interface;
+    InterfacePainter interfacePainter;
+    ConsoleView consoleView;
+};
+
+Engine::Engine(const Launch& launch) : window(OpenShownWindow(launch)), services(std::make_unique<Services>(launch)) {
+    if (window) {
+        const Bitmap icon = Bitmap::Load(ICON_ADDRESS);
+        window->SetIcon({&icon.pixels.front().r, icon.pixels.size() * sizeof(Pixel)}, {icon.width, icon.height});
+        Input::I->SetScreenSize(window->PixelSize());
+    }
+}
+
+Engine::~Engine() = default;
+
+void Engine::Run() {
+    lastFrameSeconds = Clock::I->RealSeconds();
+    while (!Window().IsQuitRequested() && !Device::I->IsQuitRequested()) {
+        window->PumpEvents();
+        RunFrame();
+        if (!window->IsMinimized()) {
+            Draw();
+        }
+        window->Present();
+    }
+}
+
+void Engine::RunFrame() {
+    if (Clock::I->IsSimulated()) {
+        Clock::I->Advance(FRAME_SECONDS);
+        World::I->RunFrame(FRAME_SECONDS);
+        return;
+    }
+    const double now = Clock::I->RealSeconds();
+    World::I->RunFrame(now - std::exchange(lastFrameSeconds, now));
+    Log::Flush();
+}
+
+void Engine::Draw() {
+    const glm::ivec2 size = Window().PixelSize();
+    InterfacePainter& interface = services->interfacePainter;
+    interface.Collect();
+    if (!interface.CoversScreen()) {
+        services->renderer.Draw(size);
+    }
+    interface.Paint();
+    services->consoleView.Draw();
+}
+
+Bitmap Engine::TakePicture() {
+    const Renderer::Edges usual = std::exchange(services->renderer.edges, Renderer::Edges::Smooth);
+    Draw();
+    services->renderer.edges = usual;
+    return Gpu::ReadFrame(window->PixelSize());
+}
+
+AppWindow& Engine::Window() {
+    if (!window) {
+        window = std::make_unique<AppWindow>("", Input::I->ScreenSize(), AppWindow::Mode::Hidden);
+    }
+    return *window;
+}
+
+int Engine::ErrorCount() const {
+    return services->log.ErrorCount();
+}
+
+}  // namespace vantorel

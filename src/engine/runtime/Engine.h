@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/Bitmap.h"
+#include "engine/runtime/Launch.h"
+
+namespace vantorel {
+
+class AppWindow;
+
+/// Owns the engine's services for one run, and runs and draws its frames. There is one at a time.
+class Engine {
+public:
+    /// Throws a std::runtime_error whose text is one line for the player.
+    explicit Engine(const Launch& launch);
+    ~Engine();
+
+    /// Plays in the window, in real time, until the player quits.
+    void Run();
+
+    /// One frame without drawing: a sixtieth of a second under a simulated clock, else the time since the last one.
+    void RunFrame();
+
+    /// Draws the frame as it stands, opening a hidden window if there is none.
+    void Draw();
+    Bitmap TakePicture();
+
+    /// Opens a hidden one if there is none.
+    AppWindow& Window();
+
+    /// How many error lines this run has logged.
+    int ErrorCount() const;
+
+private:
+    struct Services;
+
+    std::unique_ptr<AppWindow> window;
+    std::unique_ptr<Services> services;
+    double lastFrameSeconds = 0;
+};
+
+}  // namespace vantorel

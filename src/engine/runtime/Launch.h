@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+namespace vantorel {
+
+/// How a run begins.
+struct Launch {
+    std::filesystem::path dataFolder;
+
+    /// In pixels.
+    glm::ivec2 size{540, 960};
+
+    /// "KEY=VALUE", over the folder's settings.json.
+    std::vector<std::string> settings;
+    std::uint64_t seed = 1;
+
+    /// Given, every clock follows the frames from this moment on and no sound leaves the game.
+    std::optional<DateTime> simulatedTime;
+
+    /// The title of the window to show. Without one nothing is drawn until a picture is asked for.
+    std::optional<std::string> windowTitle;
+};
+
+}  // namespace vantorel

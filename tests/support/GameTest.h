@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/scene/World.h"
+#include "engine/ui/InterfaceNode.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+
+/// The real game under the driver, in a player's folder of its own.
+class GameTest : public testing::Test, public Tracked {
+protected:
+    GameTest() {
+        launch.dataFolder = folder.path;
+        launch.simulatedTime = FromLocal(*ParseLocalTime("2026-03-11T15:00:00"));
+    }
+
+    /// Starts the game as `launch` says, after ending the run before.
+    Driver& Start() {
+        driver.reset();
+        return driver.emplace(launch);
+    }
+
+    /// Starts a fixture instead of the game and runs its first frame.
+    Driver& StartScene(std::string address) {
+        launch.firstScene = std::move(address);
+        Start().RunFrames(1);
+        return *driver;
+    }
+
+    /// An object of any loaded scene.
+    static Object& Find(std::string_view path) { return *Ref<Object>(World::I->Root().Find(path)); }
+
+    /// What a visible label shows.
+    static std::string TextOf(std::string_view pathEnding) { return InterfaceNode::Find(pathEnding).text.value_or(""); }
+
+    TempFolder folder;
+    GameLaunch launch;
+    std::optional<Driver> driver;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,35 @@
+#include "bench/Benchmark.h"
+
+#include <numeric>
+
+#include <fmt/format.h>
+
+namespace vantorel {
+
+std::map<std::string_view, Benchmark::Run>& Benchmark::All() {
+    static std::map<std::string_view, Run> all;
+    return all;
+}
+
+void Report(std::string_view name, double value, std::string_view unit) {
+    fmt::print("{} {:.3f} {}\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+void Timings::Time(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+double Timings::Mean() const {
+    return std::reduce(milliseconds.begin(), milliseconds.end()) / static_cast<double>(milliseconds.size());
+}
+
+double Timings::Quantile(double share) const {
+    std::vector<double> sorted = milliseconds;
+    std::ranges::sort(sorted);
+    return sorted.at(std::max(1L, std::lround(std::ceil(share * static_cast<double>(sorted.size())))) - 1);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "app/Game.h"
+
+namespace vantorel {
+
+/// A benchmark, which registers itself by being a global. It starts the games it needs from `launch`, each of which has
+/// an empty player's folder and a simulated clock.
+struct Benchmark {
+    using Run = void (*)(const GameLaunch& launch);
+
+    Benchmark(std::string_view name, Run run) { All().emplace(name, run); }
+
+    static std::map<std::string_view, Run>& All();
+};
+
+/// Prints "name value unit".
+void Report(std::string_view name, double value, std::string_view unit);
+
+/// Durations of repeated work, in milliseconds.
+class Timings {
+public:
+    void Time(const std::function<void()>& work);
+
+    double Mean() const;
+
+    /// The duration that this share of all do not exceed: 0.5 is the median and 1 the longest.
+    double Quantile(double share) const;
+
+private:
+    std::vector<double> milliseconds;
+};
+
+}  // namespace vantorel

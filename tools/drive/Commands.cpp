@@ -1,0 +1,145 @@
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Console.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/InterfaceNode.h"
+
+namespace vantorel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double LONGEST_WAIT_SECONDS = 30 * 24 * 3600;
+constexpr double LONGEST_SKIP_SECONDS = 100 * 365.0 * 24 * 3600;
+
+/// One command line being carried out.
+struct Call {
+    Driver& driver;
+    std::string_view argument;
+    Json& answer;
+
+    [[noreturn]] void Expected(std::string_view what) const {
+        throw std::runtime_error(fmt::format("expected {}, not \"{}\"", what, argument));
+    }
+
+    double Seconds(double most) const {
+        const std::optional<double> seconds = ParseNumber<double>(Trim(argument));
+        if (!seconds || *seconds < 0 || *seconds > most) {
+            Expected(fmt::format("seconds from 0 to {}", most));
+        }
+        return *seconds;
+    }
+
+    std::optional<Vec2> AsPoint() const {
+        const std::vector<std::string_view> words = Words(argument);
+        if (words.size() != 2 || !ParseNumber<float>(words[0]) || !ParseNumber<float>(words[1])) {
+            return std::nullopt;
+        }
+        return Vec2(*ParseNumber<float>(words[0]), *ParseNumber<float>(words[1]));
+    }
+
+    Vec2 Point() const {
+        if (!AsPoint()) {
+            Expected("X Y");
+        }
+        return *AsPoint();
+    }
+
+    template <class T>
+    T Choice(const std::map<std::string_view, T>& choices, std::string_view what) const {
+        const auto found = choices.find(Trim(argument));
+        if (found == choices.end()) {
+            Expected(what);
+        }
+        return found->second;
+    }
+};
+
+void Tap(const Call& call) {
+    call.driver.Tap(call.AsPoint() ? call.Point() : Driver::CenterOf(Trim(call.argument)));
+}
+
+void PressKey(const Call& call) {
+    const std::map<std::string_view, Key> keys = {
+        {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"space", Key::Space}};
+    Input::I->PushKey(call.Choice(keys, "back, enter, backspace or space"));
+    call.driver.RunFrames(1);
+}
+
+void Type(const Call& call) {
+    Input::I->PushText(std::string(call.argument));
+    call.driver.RunFrames(1);
+}
+
+void Focus(const Call& call) {
+    Input::I->PushFocus(call.Choice<bool>({{"0", false}, {"1", true}}, "0 or 1"));
+    call.driver.RunFrames(1);
+}
+
+void RunInConsole(const Call& call) {
+    const std::optional<std::string> problem = Console::I->Run(call.argument);
+    call.driver.RunFrames(1);
+    if (problem) {
+        throw std::runtime_error(*problem);
+    }
+}
+
+void ListNodes(const Call& call) {
+    Json& nodes = call.answer["nodes"] = Json::array();
+    for (const InterfaceNode& node : InterfaceNode::List()) {
+        const glm::ivec2 topLeft = glm::round(Driver::Flip(node.rect.At({0, 1})));
+        const glm::ivec2 size = glm::round(node.rect.Size());
+        Json& entry = nodes.emplace_back(Json{{"path", node.path}, {"rect", {topLeft.x, topLeft.y, size.x, size.y}}});
+        if (node.text) {
+            entry["text"] = *node.text;
+        }
+        entry["tappable"] = node.tappable;
+    }
+}
+
+void TellState(const Call& call) {
+    call.answer["errors"] = call.driver.game.ErrorCount();
+}
+
+const std::map<std::string_view, void (*)(const Call&)> COMMANDS = {
+    {"wait", [](const Call& call) { call.driver.Wait(call.Seconds(LONGEST_WAIT_SECONDS)); }},
+    {"skip", [](const Call& call) { Clock::I->Advance(call.Seconds(LONGEST_SKIP_SECONDS)); }},
+    {"state", TellState},
+    {"ui", ListNodes},
+    {"tap", Tap},
+    {"press", [](const Call& call) { call.driver.Press(call.Point()); }},
+    {"move", [](const Call& call) { call.driver.Move(call.Point()); }},
+    {"release", [](const Call& call) { call.driver.Release(); }},
+    {"key", PressKey},
+    {"type", Type},
+    {"focus", Focus},
+    {"console", RunInConsole},
+    {"picture", [](const Call& call) { call.driver.SavePicture(Trim(call.argument)); }},
+    {"quit", [](const Call&) { Device::I->RequestQuit(); }},
+};
+
+}  // namespace
+
+Json Driver::Run(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    const std::string_view name = Trim(line.substr(0, space));
+    Json answer{{"ok", true}};
+    try {
+        const auto command = COMMANDS.find(name);
+        if (command == COMMANDS.end()) {
+            throw std::runtime_error(fmt::format("unknown command \"{}\"", name));
+        }
+        command->second({*this, space == line.npos ? "" : line.substr(space + 1), answer});
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    Log::Flush();
+    return answer;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/Game.h"
+
+namespace vantorel {
+
+/// Plays the real game without a window, on a simulated clock, through the same input path as a finger. Points are
+/// pixels from the top left. An operation that cannot be done throws a std::runtime_error. docs/driving.md has the
+/// rest.
+class Driver {
+public:
+    explicit Driver(const GameLaunch& launch) : game(launch) {}
+
+    /// Runs one command line and gives its answer, which says so if it failed.
+    nlohmann::ordered_json Run(std::string_view line);
+    bool HasQuit() const;
+
+    void Wait(double seconds);
+    void RunFrames(int count);
+
+    /// Runs frames until the condition holds. False when it still does not after `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+    void Tap(std::string_view pathEnding);
+
+    /// Presses, moves in even steps and releases; with `rests` the finger holds still before it lifts.
+    void Drag(Vec2 from, Vec2 to, bool rests = true);
+
+    /// The middle of the visible label or control whose path ends so.
+    static Vec2 CenterOf(std::string_view pathEnding);
+
+    /// Turns a point of the engine, whose y is up, into one of the driver, and back.
+    static Vec2 Flip(Vec2 point);
+
+    void SavePicture(const std::filesystem::path& file);
+
+    Game game;
+};
+
+}  // namespace vantorel
