@@ -25,7 +25,8 @@ public:
     /// Wakes an idle ball.
     void OutsideForceWillApply();
 
-    // Both call off a journey through a pipe or a portal.
+    /// Calls off a journey through a pipe or a portal, as each of the three below does. Listeners hear that it is over.
+    void CancelTravel();
     void SetBallPosition(Vec3 position, bool stopBall);
     void ResetBall();
     void ResetFlags();
@@ -95,6 +96,7 @@ private:
     void OnCollisionStayed(const Collision& collision) override;
     void OnCollisionEnded(const Collision& collision) override;
     void OnTriggerEntered(Collider& other) override;
+    void OnTriggerStayed(Collider& other) override;
 
     float Speed() const { return glm::length(rigidbody->velocity); }
     bool IsAtSamePlace() const;
@@ -110,16 +112,25 @@ private:
     Routine CalmRoll();
 
     Vec3 ApplyAccuracyPenalty(int strength, bool overpower, Vec3 direction) const;
-    Routine RaiseForFrames(bool BallController::*flag, int frames);
+    Routine ClearAfterFrames(bool BallController::*flag, int frames);
 
+    /// By a pipe or a portal.
+    bool IsCarried() const;
+    void Hover();
+
+    /// Whether the ball can be seen and touched. Its visible part is its first child.
+    void SetPresent(bool isPresent);
     void EnterPipe(Pipe* pipe);
     void UpdatePipe();
+    void ApproachPipe();
+    void RidePipe();
+
+    /// Moves on by a step; true at the leg's end.
     bool FollowPipeLeg(Vec3 from, Vec3 to, float seconds);
     void LeavePipe();
     void EndPipeTravel();
     Routine Teleport(Vec3 destination, bool invertVelocity, float delay);
     void EndTeleport();
-    void CancelTravel();
 
     Ref<Body> rigidbody;
     Ref<ClubController> clubController;

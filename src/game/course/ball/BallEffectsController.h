@@ -38,6 +38,7 @@ private:
     void ShowSuperAim(bool isOn);
     void OnBallShot(int strength, bool overpower);
     void OnBallWentIdle();
+    void PlaySand();
     Routine KickUpSand();
 
     Ref<Particles> shotEffect;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 #include "game/data/Enums.h"
@@ -34,13 +35,22 @@ public:
     void EnteredGayser() { PlayIngameSound(Enums::IngameSounds::GeyserBall); }
     void EnteredRiver();
     void LeftRiver() { StopLoopingSound(); }
+    void EnteredWater() { PlayIngameSound(Enums::IngameSounds::RiverLand); }
+    void EnteredIce() { PlayOwn(iceSound); }
+    void EnteredChemical() { PlayOwn(chemicalSound); }
+    void Rewinding() { PlayOwn(rewindSound); }
 
     bool player = false;
 
 private:
     void Create() override;
 
-    Ref<AudioSource> opponentAudioSource;
+    void PlayOwn(const Sound& sound);
+
+    Sound iceSound;
+    Sound chemicalSound;
+    Sound rewindSound;
+    Ref<AudioSource> audioSource;
 
     /// In game time.
     double lastLandedSound = 0;

@@ -48,7 +48,6 @@ public:
 
 private:
     void Create() override;
-    void Start() override;
 
     void TakeLevelsOfClub(bool mayHaveBonus);
 

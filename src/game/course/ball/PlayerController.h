@@ -141,6 +141,7 @@ private:
 
     void ListenToPipes();
     void OnGameLevelLoaded(LevelComponentsContainer& level);
+    void OnGameLevelWillUnload();
     void OnBallShot(int strength, bool overpower);
     void OnBallWentIdle();
     void OnBallInHole();
@@ -154,6 +155,7 @@ private:
     void GhostTookEffect();
     void SuperAimTookEffect();
     void SpendGhost();
+    void CancelRewind();
 
     // How many volumes of each kind the ball is in.
     int inSandCounter = 0;

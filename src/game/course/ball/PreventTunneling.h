@@ -18,15 +18,21 @@ public:
     bool active = false;
 
 private:
+    void Create() override;
     void Start() override;
     void PhysicsStep() override;
     void OnCollisionBegan(const Collision& collision) override;
     void OnCollisionStayed(const Collision& collision) override;
 
+    void NoteContact(const Collision& collision);
     void GuardPath(Vec3 movement);
+    void SweepForPortals(Vec3 movement);
     void SweepForGems(Vec3 movement);
+    void SendEntry(const Collider& trigger);
 
     LayerMask groundWallsLayerMask;
+
+    /// Where gems are sought.
     LayerMask othersLayerMask;
 
     /// The share of its radius by which a ball that is put back reaches into the wall.
