@@ -13,10 +13,48 @@ class OnboardingController final : public Component {
 public:
     using Stages = OnboardingStage;
 
+    /// The steps of the lessons. What one means depends on the stage.
+    enum class SubStages {
+        None,
+        Welcome,
+        PullOrRotate,
+        PulledOrRotated,
+        BallShot,
+        BallInHole,
+        BallReset,
+        Counter,
+        CounterCanExplain,
+        CounterExplained,
+        TrophiesAdding,
+        TrophiesAdded,
+        TrophyRoadProgress,
+        TrophyRoadChestClaim,
+        TrophyRoadChestOpen,
+        Equipment,
+        Ball,
+        Home,
+        OpenBattlePass,
+        BattlePassOpened,
+        BattlePassClaim,
+        Play,
+        ExplainLevelMachine,
+        LevelsRolling,
+        LevelsRolled,
+        LevelMachineReady,
+        GameStarted,
+        ClubUpgradeReady,
+        ClubUpgrade,
+        ClubUpgraded,
+        PowerupUnlocked,
+    };
+
     static inline Ref<OnboardingController> I;
 
     /// None while no lesson runs.
     std::optional<Stages> Stage() const { return stage; }
+
+    SubStages SubStage() const { return subStage; }
+    void SetSubStage(SubStages value) { subStage = value; }
 
     /// The saved stage; none for a player who has not begun.
     std::optional<Stages> LastStage() const;
@@ -29,10 +67,14 @@ public:
 
     Event<std::optional<Stages>> OnboardingStageChanged;
 
+    /// A lesson's text begins or ceases to dim the match.
+    Event<bool> OnOverlayDisplayed;
+
 private:
     void Create() override;
 
     std::optional<Stages> stage;
+    SubStages subStage = SubStages::None;
 };
 
 }  // namespace vantorel

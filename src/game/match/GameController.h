@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace vantorel {
+
+/// Moves a match from round to round, and counts the player's shots and gems.
+class GameController final : public Component {
+public:
+    enum class GameState {
+        Menu,
+        LoadingFirst,
+        PlayingFirst,
+        LoadingSecond,
+        PlayingSecond,
+        LoadingThird,
+        PlayingThird,
+        Results,
+        PlayingCustom,
+    };
+
+    static constexpr int LEVEL_COUNT = 3;
+
+    /// Also the score of a ball that does not reach the hole.
+    static constexpr int MAX_SHOTS = 10;
+    static constexpr int MAGNET_ONBOARDING_MOVES = 10;
+
+    /// The seconds of the visible countdown.
+    static constexpr int TIMEOUT_PERIOD = 10;
+
+    static inline Ref<GameController> I;
+
+    static int GetCurrentRoundIndex();
+
+    void Describe(Fields& fields) override;
+
+    bool IsGameStateLoading() const;
+    bool IsPlayingCustom() const { return gameState == GameState::PlayingCustom; }
+    int GetRoundShots() const { return shots.at(GetCurrentRoundIndex()); }
+
+    void PlayerStartedMatch();
+    void OnboardingSpecialLevelStart();
+    void GameLevelSelectedDirectly();
+    void PlayerClaimedRewards();
+    void LeaveMatch();
+    void KickFromMatch();
+    void OnMatchmakingReset();
+
+    /// Puts the ball back on its tee. Unless a course's load is the cause, play goes on after a moment.
+    void ResetGame(bool triggeredByLevelLoad);
+
+    void OnCountdownDone();
+    void OnAllPlayersInHole();
+    void GracePeriodEnded();
+
+    /// In seconds.
+    float timeoutGracePeriod = 0.5f;
+
+    /// The player's ball is in play.
+    bool playing = false;
+    GameState gameState = GameState::Menu;
+    std::array<int, LEVEL_COUNT> shots{};
+    std::array<int, LEVEL_COUNT> gems{};
+
+private:
+    void Create() override;
+    void Start() override;
+
+    void BeginMatch(GameState state);
+    void OnGameLevelStartedLoading(const std::string& name);
+    void OnGameLevelFailed();
+    void OnGameLevelPresented();
+    void OnFlyoverAnimationFinished();
+    void OnShootBall();
+    void OnBallWentIdle();
+    void OnBallInHole();
+    void OnCollectGem(int value);
+    void OnApplicationPause(bool isPaused);
+    void OnApplicationFocus(bool hasFocus);
+    void PauseForAbsence();
+
+    bool IsOutOfMoves() const;
+    void SaveRoundScore();
+    void EndRound(bool wasTimeout);
+    void GoToNextStage(bool goToResult);
+    Routine Transition(bool goToResult, bool wasTimeout);
+    Routine ContinueAfterReset();
+    Routine EndCoinsLevel();
+
+    std::string testHoleEffect;
+    std::string testTrail;
+    RoutineHandle transitionRoutine;
+    RoutineHandle resetRoutine;
+
+    /// In real time; negative until the app has first been left.
+    double pauseStartTime = -1;
+};
+
+}  // namespace vantorel
