@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/Curve.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace vantorel {
+
+class BallController;
+class ClubController;
+
+/// Sits on the player's ball. Measures the pull away from it, has the AimHook show it, and shoots on release.
+class PullController final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Starts an aim if the ball is idle.
+    void OnPointerDown();
+    void UpdateAim();
+
+    /// Shoots, if an aim is in progress and is good for a shot.
+    void EndAim();
+
+    /// Ends an aim without a shot.
+    void CancelAim();
+
+    float GetPullMagnitude() const { return glm::distance(mouseCanvasCoords, ballCanvasCoords); }
+
+    /// How far `point` is from the ball, leaving height aside.
+    float GetPullMagnitude(Vec3 point) const;
+    int GetPullForce1To100(float pull) const;
+
+    Event<> aimStart;
+
+    /// Whether a shot was fired. It is raised again, with false, when the ball starts to move.
+    Event<bool> aimEnd;
+
+    /// The force from 0 to 100, and whether the pull is an overpower.
+    Event<int, bool> pullForceChanged;
+
+    /// Degrees by which the aim points left of the screen's up.
+    Event<float> rotationChanged;
+
+    // In canvas units from the ball.
+    float StartPullDistance = 80;
+    float Pull100Distance = 330;
+    float PullOverpowerDistance = 400;
+
+    /// From the share of the way between the first two distances to the share of the full force.
+    Curve PullForceCurve{{{0, 0}, {1, 1}}};
+
+    bool isAiming = false;
+    int force1To100 = 0;
+    bool overpower = false;
+
+private:
+    void Create() override;
+    void Start() override;
+    void SwitchedOff() override;
+    void PhysicsStep() override { UpdateAim(); }
+
+    void StartAim();
+    void MeasurePull();
+    void UpdatePullUI();
+    void UpdatePullArrow() const;
+    bool Shoot();
+    void FinishAim(bool fired);
+    void HidePullUI();
+
+    /// Where the finger's ring lies on the level of the ball; none when it is above the horizon.
+    std::optional<Vec3> CastMouseClickRay() const;
+
+    Ref<BallController> ballController;
+    Ref<ClubController> clubController;
+
+    Vec2 ballCanvasCoords{0};
+    Vec2 mouseCanvasCoords{0};
+
+    /// Under the finger, but no farther from the ball than the club can be pulled.
+    Vec2 ringCanvasCoords{0};
+};
+
+}  // namespace vantorel
