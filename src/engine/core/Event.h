@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     void Clear() {
         ForEach([](Listener& listener) { listener.cancelled = true; });
     }
+
+    bool HasListeners() const { return listeners && std::ranges::any_of(*listeners, &Listener::IsLive); }
 
     void Raise(Args... args) const {
         ForEach([&](Listener& listener) { listener.call(args...); });

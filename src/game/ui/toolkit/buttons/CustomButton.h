@@ -30,7 +30,7 @@ public:
 
         Vec2 position{0};
         Vec2 size{0};
-        Vec3 rotation{0};
+        Quat rotation;
         Vec3 scale{1};
     };
 
@@ -105,7 +105,6 @@ private:
     void Squash();
     void CompleteTap();
     ScrollView* FindScrollView() const;
-    void ReleaseScrollView(const PointerEvent& event);
 
     /// Called before OnTap.
     Handler tapped;

@@ -35,11 +35,11 @@ private:
     void Create() override;
 
     void Tapped();
-    void Redraw(float seconds);
+    void Redraw();
 
     float animationSpeed = 0.15f;
 
-    /// The knob and the text stand where they belong when off, and change sides when on.
+    /// The knob and the text stand off the middle, and change sides.
     Ref<Image> inner;
     Ref<Label> text;
     Ref<Image> track;
@@ -48,9 +48,7 @@ private:
     ByState<Color> textColors;
     ByState<TextStyle> textMaterials;
 
-    float defaultPosition = 0;
-    float defaultTextPosition = 0;
-    bool isCreated = false;
+    std::optional<float> knobOffset;
     bool state = false;
     Tween tween;
 };

@@ -28,6 +28,7 @@ protected:
     void Create() override;
 
     CustomButton& Button() const;
+    Image& Background() const;
 
     /// By default the object's own image. A size or sprite that is not given leaves it as it is.
     Ref<Image> background;
@@ -37,9 +38,10 @@ protected:
     Sprite selectedSprite;
 
 private:
-    void GrowBack(bool selected);
+    void GrowBack();
 
     bool locked = false;
+    bool isSelected = false;
     Tween outlineTween;
 };
 

@@ -33,7 +33,7 @@ private:
 
     std::string Caption() const;
 
-    /// Stretches over the full bar's room, and its right anchor then follows the value.
+    /// Stretches over the full bar's room, and its right anchor then follows the value. Its first child is the fill.
     Ref<Object> mask;
     Ref<Label> text;
     Ref<SequencePlayer> barAnim;

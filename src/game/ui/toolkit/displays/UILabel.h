@@ -32,6 +32,8 @@ public:
     void Animate();
 
     void SetBottomColor(Colors color);
+
+    /// A text that a layout places needs an object round it to be seen shaking.
     void Shake(std::function<void()> completed = {});
 
     /// While this has no listeners, a tap opens the shop if the plus shows.
@@ -53,11 +55,11 @@ private:
     Ref<Label> currencyText;
     Ref<Label> timerText;
     Ref<Object> clockHand;
-
-    /// Its first child is the plus.
     Ref<CustomButton> currencyButton;
+    Ref<Object> plusIcon;
 
-    std::int64_t lastSeconds = 0;
+    std::chrono::seconds lastSeconds{0};
+    Vec3 restPosition{0};
     Tween handTween;
     Tween shakeTween;
 };

@@ -40,6 +40,7 @@ public:
 protected:
     void Create() override;
     void Start() override;
+    void Destroyed() override;
 
     /// For a start step: makes the window give way when a match begins to load.
     void CloseOnRequest();
