@@ -8,6 +8,8 @@
 
 namespace vantorel {
 
+class WindowBase;
+
 /// Knows which lesson a new player is in, and which one a restart resumes.
 class OnboardingController final : public Component {
 public:
@@ -65,7 +67,11 @@ public:
 
     void InitOnboarding(std::optional<Stages> value);
 
+    /// Every window reports here before its other listeners hear of it.
+    void WindowOpened(WindowBase* window, bool opened) { WindowChanged.Raise(window, opened); }
+
     Event<std::optional<Stages>> OnboardingStageChanged;
+    Event<WindowBase*, bool> WindowChanged;
 
     /// A lesson's text begins or ceases to dim the match.
     Event<bool> OnOverlayDisplayed;

@@ -5,8 +5,11 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Localization.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/data/Probability.h"
 #include "game/data/TemporaryStorage.h"
 
@@ -72,6 +75,15 @@ std::string FormatWithUnits(const TimeFields& time, bool hideZeroValues) {
 
 REGISTER_COMPONENT(Helper);
 
+void Helper::Describe(Fields& fields) {
+    fields.Add("passBoughtColor", PassBoughtColor);
+    fields.Add("colors", colors);
+    fields.Add("fontMaterials", fontMaterials);
+    fields.Add("elementIcons", elementIcons);
+    fields.Add("elementBackgrounds", elementBackgrounds);
+    fields.Add("emotePlaceholder", emotePlaceholder);
+}
+
 std::string Helper::Translate(std::string_view id, std::string_view prefix, std::string_view suffix) {
     if (IsBlank(id)) {
         return {};
@@ -79,6 +91,20 @@ std::string Helper::Translate(std::string_view id, std::string_view prefix, std:
     const std::string text = fmt::format("{}{}{}", IsBlank(prefix) ? "" : prefix, Localization::I->Phrase(id),
                                          IsBlank(suffix) ? "" : suffix);
     return ReplaceAll(text, "\\n", "\n");
+}
+
+std::string Helper::Translate(Label* label, std::string_view id, std::string_view prefix, std::string_view suffix) {
+    std::string text = Translate(id, prefix, suffix);
+    if (!IsBlank(id)) {
+        SetText(label, text);
+    }
+    return text;
+}
+
+void Helper::SetText(Label* label, std::string text) {
+    if (label) {
+        label->text = std::move(text);
+    }
 }
 
 std::string Helper::FormatNumber(int value) {
@@ -149,6 +175,9 @@ void Helper::Create() {
 
 void Helper::Update() {
     OnUpdate.Raise();
+    if (Input::I->WasPressed(Key::Back)) {
+        HandleBackKey();
+    }
 }
 
 }  // namespace vantorel

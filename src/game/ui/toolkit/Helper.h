@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/render/flat/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/graphics/TextStyle.h"
 #include "game/data/Enums.h"
 
 namespace vantorel {
+
+class Label;
 
 /// The small services that every screen uses.
 class Helper final : public Component {
@@ -19,8 +24,15 @@ public:
     /// Once a frame, also for listeners that are switched off.
     static inline Event<> OnUpdate;
 
+    void Describe(Fields& fields) override;
+
     /// Empty for a blank id. A blank prefix or suffix is left out.
     static std::string Translate(std::string_view id, std::string_view prefix = {}, std::string_view suffix = {});
+
+    /// These also write the text into the label, if there is one. A blank id leaves it as it is.
+    static std::string Translate(Label* label, std::string_view id, std::string_view prefix = {},
+                                 std::string_view suffix = {});
+    static void SetText(Label* label, std::string text);
 
     /// "1 234 567".
     static std::string FormatNumber(int value);
@@ -38,6 +50,23 @@ public:
     /// If the player wants vibrations.
     static void Vibrate();
 
+    /// In canvas units.
+    static float GetScreenWidth();
+    static float GetScreenHeight();
+
+    Color GetColor(Enums::Color color) const { return colors.at(static_cast<std::size_t>(color)); }
+
+    /// The style of white text on that colour.
+    TextStyle GetFontMaterial(Enums::Color color) const { return fontMaterials.at(static_cast<std::size_t>(color)); }
+
+    /// Of a world's letter, or without one of any world. An unknown letter has no picture.
+    Sprite GetElementIcon(std::optional<char> element) const { return PictureOf(element, elementIcons); }
+    Sprite GetElementBackground(std::optional<char> element) const { return PictureOf(element, elementBackgrounds); }
+    const auto& GetElementIcons() const { return elementIcons; }
+
+    /// A copy of the object, or for an emote of the placeholder, rises from it over the menu and fades.
+    static void PlayMiniatureFX(const Object& objectToCopy, bool isEmote = false);
+
     /// The ids of press-and-hold hints.
     static int GetElementHint(std::optional<char> element);
     static int GetPowerupHint(std::optional<Enums::Powerup> powerup);
@@ -49,9 +78,25 @@ public:
     /// The same as a routine, which ends with the component that starts it.
     static Routine InvokeInCoroutine(float seconds, std::function<void()> action);
 
+    /// For the names of players who own the pass.
+    Color PassBoughtColor;
+    Ref<Object> emotePlaceholder;
+
 private:
+    template <class T>
+    using ByColor = std::array<T, static_cast<std::size_t>(Enums::Color::LightBrown) + 1>;
+    using ElementPictures = std::array<Sprite, Enums::elementCount + 1>;
+
+    static Sprite PictureOf(std::optional<char> element, const ElementPictures& pictures);
+    static void HandleBackKey();
+
     void Create() override;
     void Update() override;
+
+    ByColor<Color> colors;
+    ByColor<TextStyle> fontMaterials;
+    ElementPictures elementIcons;
+    ElementPictures elementBackgrounds;
 };
 
 }  // namespace vantorel

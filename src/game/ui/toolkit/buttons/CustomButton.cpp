@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/InterfaceParticles.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/ui/toolkit/Helper.h"

@@ -104,7 +104,6 @@ protected:
 private:
     void Squash();
     void CompleteTap();
-    ScrollView* FindScrollView() const;
 
     /// Called before OnTap.
     Handler tapped;

@@ -2,7 +2,6 @@
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
-#include "game/ui/toolkit/scrolling/TwoWayScrollRect.h"
 
 namespace vantorel {
 namespace {
@@ -25,7 +24,7 @@ void HandOn(void (Handler::*call)(const PointerEvent&), const PointerEvent& even
 
 void CustomButton::OnPointerDown(const PointerEvent& event) {
     Pressed(true, invokeOnDown);
-    scrollView = IsOverlayActive() ? nullptr : FindScrollView();
+    scrollView = IsOverlayActive() ? nullptr : object->GetInParents<ScrollView>();
     HandOn(&PressHandler::OnPointerDown, event, hintTrigger, followerButton, scrollView);
 }
 
@@ -53,13 +52,6 @@ void CustomButton::OnEndDrag(const PointerEvent& event) {
 void CustomButton::OnPointerUp(const PointerEvent& event) {
     Pressed(false, !invokeOnDown && !event.interrupted);
     HandOn(&PressHandler::OnPointerUp, event, hintTrigger, followerButton, std::exchange(scrollView, nullptr));
-}
-
-ScrollView* CustomButton::FindScrollView() const {
-    if (ScrollView* list = object->GetInParents<TwoWayScrollRect>()) {
-        return list;
-    }
-    return object->GetInParents<ScrollView>();
 }
 
 }  // namespace vantorel

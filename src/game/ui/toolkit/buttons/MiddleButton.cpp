@@ -2,8 +2,8 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Fields.h"
-#include "game/ui/toolkit/ImageFader.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
+#include "game/ui/toolkit/displays/ImageFader.h"
 
 namespace vantorel {
 namespace {

@@ -5,8 +5,9 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/ui/toolkit/Helper.h"
-#include "game/ui/toolkit/ImageFader.h"
+#include "game/ui/toolkit/displays/ImageFader.h"
 
 namespace vantorel {
 namespace {
@@ -39,7 +40,8 @@ void ProgressBar::Setup(int maximum, bool asPercentage, std::string completeText
 
 void ProgressBar::Set(int newValue) {
     value = newValue;
-    mask->anchorMax.x = maxValue > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maxValue), 0.0f, 1.0f) : 0;
+    mask->anchorMax.x =
+        maxValue > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maxValue), 0.0f, 1.0f) : 0;
 
     // The fill keeps its round ends: one that is too short for them reaches out of the mask instead.
     Object& fill = mask->Child(0);

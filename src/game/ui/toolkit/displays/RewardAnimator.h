@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/data/Enums.h"
 

@@ -32,7 +32,8 @@ void InGameSound::Create() {
     source->loop = true;
     source->Play();
     SoundController::I->OnMusicUpdate.Subscribe(this, &InGameSound::UpdateSound);
-    TemporaryStorage::I->SoundsSettingChanged.Subscribe(this, [this] { UpdateSound(SoundController::I->PlayingInGameMusic); });
+    TemporaryStorage::I->SoundsSettingChanged.Subscribe(
+        this, [this] { UpdateSound(SoundController::I->PlayingInGameMusic); });
 }
 
 }  // namespace vantorel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/toolkit/windows/Window.h"
+
+namespace vantorel {
+
+/// Asks whether to leave the game.
+class ApplicationQuitWindow final : public Window<ApplicationQuitWindow> {};
+
+}  // namespace vantorel
