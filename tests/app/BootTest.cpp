@@ -1,8 +1,12 @@
 #include "app/GameHost.h"
+#include "engine/animation/Tweens.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/flat/Atlas.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/BackendFunction.h"
@@ -35,6 +39,10 @@ protected:
         return found == notifications.Scheduled().end() ? nullptr : &found->second;
     }
 
+    Input input;
+    Tweens tweens;
+    Audio audio;
+    Atlas atlas;
     SaveFile save;
     Settings settings;
     Console console;

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InterfaceNode.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 namespace {
@@ -103,6 +104,7 @@ void ListNodes(const Call& call) {
 }
 
 void TellState(const Call& call) {
+    call.answer["windows"] = SharedWindowManager::OpenedWindowNames();
     call.answer["errors"] = call.driver.game.ErrorCount();
 }
 

@@ -2,6 +2,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
+#include "game/match/GameController.h"
+#include "game/ui/hud/BottomBarGame.h"
+#include "game/ui/menus/home/ApplicationQuitWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/MenuManager.h"
@@ -28,6 +31,14 @@ Object& FloatingCopy(const Object& original, Vec3 worldPosition) {
     canvas.sortOrder = MINIATURE_SORT_ORDER;
     canvas.takesPointer = false;
     return copy;
+}
+
+void StepBackFromScreen(const GameController& game) {
+    if (game.gameState == GameController::GameState::Menu) {
+        SharedWindowManager::Open<ApplicationQuitWindow>();
+    } else if (!game.IsGameStateLoading() && game.gameState != GameController::GameState::Results) {
+        BottomBarGame::I->Pause(BottomBarGame::I->Page == BottomBarGame::Pages::Main);
+    }
 }
 
 }  // namespace
@@ -67,6 +78,8 @@ void Helper::HandleBackKey() {
     }
     if (!SharedWindowManager::OpenedWindows.empty()) {
         SharedWindowManager::OpenedWindows.back()->OnBackButtonPressed();
+    } else if (GameController::I) {
+        StepBackFromScreen(*GameController::I);
     }
 }
 

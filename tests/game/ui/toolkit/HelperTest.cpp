@@ -1,3 +1,4 @@
+#include "engine/platform/Input.h"
 #include "game/ui/toolkit/Helper.h"
 #include "support/WorldTest.h"
 
@@ -6,7 +7,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class HelperTest : public WorldTest {};
+class HelperTest : public WorldTest {
+    Input input;
+};
 
 TEST_F(HelperTest, ShortensLargeSums) {
     const std::pair<int, std::string_view> cases[] = {

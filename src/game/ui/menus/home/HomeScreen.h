@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace vantorel {
@@ -8,6 +10,9 @@ namespace vantorel {
 class HomeScreen final : public Component {
 public:
     static inline Ref<HomeScreen> I;
+
+    void SwitchScreen(int screen);
+    void SetAllowedScreens(const std::vector<int>& screens);
 
     /// The menu ball has come to rest after the loading screen.
     bool MenuLoaded = false;

@@ -16,6 +16,7 @@ constexpr float PULSE_SECONDS = 0.25f;
 REGISTER_COMPONENT(ToggleButton);
 
 void ToggleButton::Describe(Fields& fields) {
+    fields.Add("selected", isSelected);
     fields.Add("background", background);
     fields.Add("defaultSize", defaultSize);
     fields.Add("selectedSize", selectedSize);

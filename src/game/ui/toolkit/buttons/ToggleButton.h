@@ -17,6 +17,7 @@ public:
 
     /// Changes the look with a pulse.
     virtual void Select(bool selected);
+    bool IsSelected() const { return isSelected; }
 
     /// A lock only changes the tap's sound: what the tap does is up to the owner.
     bool Locked() const { return locked; }

@@ -13,7 +13,6 @@ void ToggleGroup::Describe(Fields& fields) {
 }
 
 void ToggleGroup::Init(int index) {
-    ToggleButton* previous = ButtonAt(selectedIndex);
     for (ToggleButton* button : buttons) {
         if (button) {
             button->OnTap.Unsubscribe(this);
@@ -24,10 +23,10 @@ void ToggleGroup::Init(int index) {
         if (!doNotToggleOnButtonTap) {
             button->OnTap.Subscribe(this, [this, button] { Toggle(*button); });
         }
+        if (button->IsSelected() && std::ssize(buttons) != index) {
+            button->Select(false);
+        }
         buttons.emplace_back(button);
-    }
-    if (previous && previous != ButtonAt(index)) {
-        previous->Select(false);
     }
     selectedIndex = NONE;
     Toggle(index, true);
