@@ -9,10 +9,10 @@
 
 namespace vantorel {
 
-class BallController;
-class ClubController;
+class AimHook;
+class BallTremble;
 
-/// Sits on the player's ball. Measures the pull away from it, has the AimHook show it, and shoots on release.
+/// Measures the pull away from the player's ball, has the AimHook show it, and shoots on release.
 class PullController final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -57,15 +57,14 @@ public:
     bool overpower = false;
 
 private:
-    void Create() override;
     void Start() override;
-    void SwitchedOff() override;
     void PhysicsStep() override { UpdateAim(); }
 
     void StartAim();
     void MeasurePull();
     void UpdatePullUI();
     void UpdatePullArrow() const;
+    float LongestPull() const;
     bool Shoot();
     void FinishAim(bool fired);
     void HidePullUI();
@@ -73,8 +72,12 @@ private:
     /// Where the finger's ring lies on the level of the ball; none when it is above the horizon.
     std::optional<Vec3> CastMouseClickRay() const;
 
-    Ref<BallController> ballController;
-    Ref<ClubController> clubController;
+    Ref<Object> canvas;
+    Ref<AimHook> hook;
+    Ref<BallTremble> shakeBall;
+
+    /// Points the way the shot will go.
+    Ref<Object> pullArrow;
 
     Vec2 ballCanvasCoords{0};
     Vec2 mouseCanvasCoords{0};

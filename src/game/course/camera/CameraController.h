@@ -11,7 +11,6 @@ namespace vantorel {
 
 class Animator;
 class DollyCart;
-class LevelComponentsContainer;
 
 /// Directs a round's three cameras: the flyover that presents a course, the play camera that circles the ball, and the
 /// view of the hole.
@@ -146,7 +145,6 @@ private:
     double hitSomethingTime = -99999;
     double secondHitSomethingTime = 0;
 
-    Ref<LevelComponentsContainer> level;
     Ref<DollyCart> cart;
     Tween flyoverTween;
     RoutineHandle flyoverRoutine;

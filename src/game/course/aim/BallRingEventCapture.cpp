@@ -1,0 +1,40 @@
+#include "game/course/aim/BallRingEventCapture.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/course/aim/PullController.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/camera/CameraController.h"
+
+namespace vantorel {
+
+REGISTER_COMPONENT(BallRingEventCapture);
+
+void BallRingEventCapture::Start() {
+    CameraController::I->brain->Moved.Subscribe(this, &BallRingEventCapture::FollowBall);
+}
+
+void BallRingEventCapture::FollowBall() {
+    const PlayerController& player = *PlayerController::I;
+    if (player.IsIdle()) {
+        object->SetWorldPosition({Vec2(CameraController::I->camera->WorldToScreen(player.GetPlayerPosition())), 0});
+    }
+}
+
+void BallRingEventCapture::OnPointerDown(const PointerEvent&) {
+    PlayerController::I->pullController->OnPointerDown();
+}
+
+void BallRingEventCapture::OnDrag(const PointerEvent&) {
+    PlayerController::I->pullController->UpdateAim();
+}
+
+void BallRingEventCapture::OnPointerUp(const PointerEvent& event) {
+    PullController& pull = *PlayerController::I->pullController;
+    if (event.interrupted) {
+        pull.CancelAim();
+    } else {
+        pull.EndAim();
+    }
+}
+
+}  // namespace vantorel
