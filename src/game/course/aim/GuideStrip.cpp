@@ -24,7 +24,8 @@ Contour ArrowContour(float swell) {
     const float front = 0.38f + swell * 1.5f;
     const float back = 0.04f - swell * 1.5f;
     const float sweep = wing * 0.85f;
-    return {{-wing, front - sweep}, {-wing, back - sweep}, {0, front}, {0, back}, {wing, front - sweep}, {wing, back - sweep}};
+    return {{-wing, front - sweep}, {-wing, back - sweep}, {0, front}, {0, back},
+            {wing, front - sweep},  {wing, back - sweep}};
 }
 
 Contour DotContour(float swell) {

@@ -48,7 +48,8 @@ void CameraController::OnGameLevelPresented() {
     }
     cart = level->dollyCart;
     const float usualSeconds = static_cast<float>(cart->path->waypoints.size()) * SECONDS_PER_WAYPOINT;
-    flyoverRoutine = StartRoutine(Flyover(level->customFlyoverDuration > 0 ? level->customFlyoverDuration : usualSeconds));
+    flyoverRoutine =
+        StartRoutine(Flyover(level->customFlyoverDuration > 0 ? level->customFlyoverDuration : usualSeconds));
 }
 
 Routine CameraController::Flyover(float seconds) {

@@ -133,7 +133,8 @@ void CameraController::OnPullRotationChanged(float degrees) {
         autorotate = false;
         rotateWithHook = true;
         const float haste = InverseLerp(hookSlowRotationThr, hookFastRotationThr, lean);
-        hookCurrentRotateMagnitude = std::copysign(Lerp(hookSlowRotateMagnitude, hookFastRotateMagnitude, haste), -degrees);
+        hookCurrentRotateMagnitude =
+            std::copysign(Lerp(hookSlowRotateMagnitude, hookFastRotateMagnitude, haste), -degrees);
     }
 }
 
