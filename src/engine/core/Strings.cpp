@@ -67,6 +67,14 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        letter = static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    }
+    return lower;
+}
+
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
     for (std::size_t at = text.find(what); at != text.npos && !what.empty(); at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);

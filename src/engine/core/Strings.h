@@ -20,6 +20,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The pieces between runs of white space.
 std::vector<std::string_view> Words(std::string_view text);
 
+/// Only ASCII letters change.
+std::string ToLower(std::string_view text);
+
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 
 /// The whole text as a finite number, with "." as the decimal point whatever the locale.

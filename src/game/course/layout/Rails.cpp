@@ -1,0 +1,179 @@
+#include "game/course/layout/Rails.h"
+
+#include "game/course/layout/CourseSite.h"
+#include "game/course/layout/RailRuns.h"
+#include "game/data/Constants.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float WIDTH = CoursePlan::RAIL_WIDTH;
+constexpr float HEIGHT = 0.46f;
+
+/// Rails reach below the floor, to line the ponds.
+constexpr float FOOT = -CourseFloor::POND_DEPTH - 0.05f;
+constexpr float OUTER_FOOT = -0.16f;
+constexpr float SLAB_WIDTH = WIDTH - 0.14f;
+
+/// The wall that the ball meets has a ridge, so that nothing comes to rest on it.
+constexpr float WALL_HEIGHT = 0.65f;
+constexpr float RIDGE_FALL = 0.3f;
+
+/// A fast ball takes off at a crest, so near slopes the wall is higher than the rail that is seen.
+constexpr float FLIGHT_LENGTH = 11;
+constexpr float FLIGHT_HEIGHT = 1.6f;
+constexpr float DEEPEST_FLIGHT = 3.2f;
+constexpr float CEILING_GAP = 0.3f;
+
+constexpr float POST_SPACING = 1.6f;
+const Vec3 END_POST{0.78f, 1.2f, 0.78f};
+const Vec3 FENCE_POST{0.3f, 1.5f, 0.3f};
+constexpr float POST_BEVEL = 0.07f;
+constexpr float FENCE_POST_SHADE = 0.2f;
+constexpr float BEAM_WIDTH = 0.22f;
+
+/// The bottom and the top of each.
+const std::array<Vec2, 2> BEAMS{{{FOOT, 0.28f}, {0.46f, 0.62f}}};
+
+constexpr int BLOCK_TEXELS = 64;
+constexpr float JOINT_SHADE = 0.16f;
+constexpr float SLAB_FOOT_SHADE = 0.25f;
+
+float WallTop(Vec3 point, const CourseFloor& floor) {
+    float top = point.y + WALL_HEIGHT;
+    for (const CourseFloor::Ramp& ramp : floor.ramps) {
+        for (const std::vector<Vec3>& row : ramp.rows) {
+            const Vec3 middle = (row.front() + row.back()) / 2.0f;
+            if (std::abs(middle.y - point.y) < DEEPEST_FLIGHT && glm::distance(middle, point) < FLIGHT_LENGTH) {
+                top = std::max(top, middle.y + FLIGHT_HEIGHT);
+            }
+        }
+    }
+    return top;
+}
+
+/// Keeps a wall from coming up through a floor that crosses above it.
+float Ceiling(Vec3 point, const FloorMap& map) {
+    const std::vector<float> heights = map.HeightsAt(Plan(point));
+    const auto above = std::ranges::upper_bound(heights, point.y + WALL_HEIGHT);
+    return above == heights.end() ? std::numeric_limits<float>::max() : *above - CEILING_GAP;
+}
+
+void AddWall(std::vector<Vec3>& corners, const RailRun& run, const CourseFloor& floor) {
+    using Section = std::array<Vec3, 4>;
+    std::vector<Section> sections;
+    for (std::size_t index = 0; index < run.path.size(); ++index) {
+        const Vec3 point = run.path[index];
+        float top = WallTop(point, floor);
+        for (std::size_t near = index > 0 ? index - 1 : 0; near < std::min(index + 2, run.path.size()); ++near) {
+            top = std::min(top, Ceiling(run.path[near], floor.map));
+        }
+        const Vec3 ridge = Raised(Plan(point), top);
+        const Vec3 across = run.Outward(index) * WIDTH;
+        sections.push_back({point + UP * FOOT, ridge, ridge + across - UP * RIDGE_FALL, point + across + UP * FOOT});
+    }
+    for (std::size_t index = 1; index < sections.size(); ++index) {
+        const Section& near = sections[index - 1];
+        const Section& far = sections[index];
+        for (std::size_t side = 1; side < near.size(); ++side) {
+            corners.insert(corners.end(),
+                           {near[side - 1], far[side - 1], far[side], near[side - 1], far[side], near[side]});
+        }
+    }
+    if (!run.IsLoop()) {
+        for (const Section& end : {sections.front(), sections.back()}) {
+            corners.insert(corners.end(), {end[0], end[1], end[2], end[0], end[2], end[3]});
+        }
+    }
+}
+
+Bitmap PaintBlocks(const CourseLook& look) {
+    Bitmap bitmap(1, 2 * BLOCK_TEXELS);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color color = y < BLOCK_TEXELS ? look.rail : look.railStripe;
+        bitmap.At(0, y) = Pixel::Of(Lerp(color, BLACK, y % BLOCK_TEXELS == 0 ? JOINT_SHADE : 0));
+    }
+    return bitmap;
+}
+
+SharedMesh SolidRailMesh(const std::vector<RailRun>& runs, float bevel) {
+    const std::vector<Vec2> profile{
+        {0, FOOT},          {0, HEIGHT - bevel}, {bevel, HEIGHT}, {WIDTH - bevel, HEIGHT}, {WIDTH, HEIGHT - bevel},
+        {WIDTH, OUTER_FOOT}};
+    MeshBuilder builder;
+    for (const RailRun& run : runs) {
+        if (run.kind == RailKind::Solid) {
+            builder.Sweep(profile, run.path);
+        }
+    }
+    return builder.Build();
+}
+
+/// The post stands just outside the floor, and reaches as far below it as above.
+void AddPost(MeshBuilder& builder, Vec3 at, Vec3 outward, Vec3 size) {
+    builder.Push({at + Normalized(outward) * (size.z / 2 - POST_BEVEL / 2), LookRotation(outward)});
+    builder.Box(size, POST_BEVEL).Pop();
+}
+
+void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
+    for (const Vec2 beam : BEAMS) {
+        builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}}, run.path);
+    }
+    builder.Paint(Lerp(wood, BLACK, FENCE_POST_SHADE));
+    Vec3 lastPost = run.path.front();
+    for (std::size_t index = 0; index < run.path.size(); ++index) {
+        if (index == 0 || index + 1 == run.path.size() || glm::distance(lastPost, run.path[index]) > POST_SPACING) {
+            lastPost = run.path[index];
+            AddPost(builder, lastPost, run.Outward(index), FENCE_POST);
+        }
+    }
+}
+
+void AddSlabSide(MeshBuilder& builder, const RailRun& run, const CourseLook& look) {
+    const float width = run.kind == RailKind::Solid ? SLAB_WIDTH : 0;
+    const float top = run.kind == RailKind::Solid ? OUTER_FOOT : 0;
+    builder.Paint(look.slab).Sweep({{width, top}, {width, -CoursePlan::SLAB_DEPTH / 2}}, run.path);
+    builder.Paint(Lerp(look.slab, BLACK, SLAB_FOOT_SHADE));
+    builder.Sweep({{width, -CoursePlan::SLAB_DEPTH / 2}, {width, -CoursePlan::SLAB_DEPTH}}, run.path);
+}
+
+/// Everything along the edges that is not solid rail.
+SharedMesh TrimMesh(const std::vector<RailRun>& runs, const CourseLook& look) {
+    MeshBuilder builder;
+    for (const RailRun& run : runs) {
+        AddSlabSide(builder, run, look);
+        if (run.kind == RailKind::Wooden) {
+            AddFence(builder, run, look.wood);
+        } else if (run.kind == RailKind::Solid && !run.IsLoop()) {
+            for (const std::size_t end : {std::size_t{0}, run.path.size() - 1}) {
+                AddPost(builder.Paint(look.railStripe, look.rail), run.path[end], run.Outward(end), END_POST);
+            }
+        }
+    }
+    return builder.Build();
+}
+
+}  // namespace
+
+void BuildRails(const CourseSite& site) {
+    const std::vector<RailRun> runs = FindRailRuns(site.design, *site.floor);
+    for (const auto& [kind, tag] : {std::pair{RailKind::Solid, ""}, {RailKind::Wooden, Constants::WOODEN_TAG}}) {
+        std::vector<Vec3> corners;
+        for (const RailRun& run : runs) {
+            if (run.kind == kind) {
+                AddWall(corners, run, *site.floor);
+            }
+        }
+        if (!corners.empty()) {
+            site.AddSolid("Walls", Constants::LAYER_BOUNDRIES, corners).tag = tag;
+        }
+    }
+
+    const CourseLook& look = site.look;
+    Material& blocks = site.AddModel("Rails", [runs, look] { return SolidRailMesh(runs, look.railBevel); }).material;
+    blocks.texture = SurfaceTexture([look] { return PaintBlocks(look); });
+    blocks.tiling = {1, 1 / (2 * look.railBlockLength)};
+    site.AddModel("Trim", [runs, look] { return TrimMesh(runs, look); });
+}
+
+}  // namespace vantorel
