@@ -91,7 +91,7 @@ private:
     void Append(const std::vector<MeshVertex>& placed, const std::vector<std::uint32_t>& corners);
     std::vector<std::uint32_t> Unmirrored(std::vector<std::uint32_t> corners) const;
 
-    std::vector<Mat4> poses{Mat4(1)};
+    std::vector<Mat4> poses = std::vector(1, Mat4(1));
     Color bottomColor;
     Color topColor;
     bool isSmooth = false;

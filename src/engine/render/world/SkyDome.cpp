@@ -12,7 +12,7 @@ constexpr int SECTORS = 12;
 constexpr float CLEAR_ABOVE = 30;
 constexpr float CLEAR_BELOW = -45;
 
-constexpr float CLOUD_HEIGHTS[] = {3, -9, 8, -20, 0, 16, -30};
+constexpr float CLOUD_HEIGHTS[] = {3, 22, 8, 30, 0, 14, 38};
 constexpr float SMALLEST_CLOUD = 1;
 constexpr float LARGEST_CLOUD = 2.3f;
 constexpr float CLOUD_BASE_OPACITY = 0.4f;

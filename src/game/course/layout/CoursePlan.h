@@ -48,6 +48,9 @@ public:
     /// Points, about a unit apart, of what stands or flies off the floor, such as pipes and jumps. Scenery keeps clear.
     std::vector<Vec3> clearings;
 
+    /// Points, at most two units apart, of the edges without a solid rail. No land lies below them.
+    std::vector<Vec3> drops;
+
     Vec3 tee{0};
     Vec3 hole{0};
 

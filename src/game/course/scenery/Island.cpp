@@ -1,0 +1,89 @@
+#include "game/course/scenery/Island.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/world/Environment.h"
+#include "engine/render/world/Model.h"
+#include "engine/scene/Fields.h"
+#include "game/course/scenery/Scatter.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float HIGHEST_DENSITY = 4;
+
+std::uint64_t SeedOf(const CoursePlan& plan, int variation) {
+    std::uint64_t seed = variation;
+    for (const Vec3 point : {plan.hole, plan.bounds.Size()}) {
+        for (const float coordinate : {point.x, point.y, point.z}) {
+            seed = RandomStream(seed + std::lround(coordinate)).Next();
+        }
+    }
+    return seed;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Island);
+
+void Island::Describe(Fields& fields) {
+    fields.Add("seed", seed);
+    fields.Add("density", density);
+    fields.Add("daytime", daytime);
+    fields.Add("relief", relief);
+    fields.Require("palette", palette);
+    fields.Require("sea", sea);
+    fields.Require("streams", streams);
+    fields.Require("falls", falls);
+    fields.Require("overHole", overHole);
+}
+
+void Island::Create() {
+    plan = object->GetInParents<CoursePlan>();
+    if (!plan || plan->outlines.empty()) {
+        Log::Error("{}: an island needs a laid-out course above it", object->Path());
+        return;
+    }
+    if (Environment* environment = object->Get<Environment>()) {
+        ApplyDaytime(daytime, *environment);
+    }
+    overHole->position = plan->hole;
+
+    AddModel("Ground", &Meshes::ground).isGround = true;
+    AddModel("Cliffs", &Meshes::cliffs);
+    AddModel("Surf", &Meshes::surf).material.shading = SurfaceShading::Unlit;
+    AddModel("PropsOnLand", &Meshes::onLand).castsShadow = true;
+    AddModel("PropsAtSea", &Meshes::atSea);
+    AddModel("GlowingProps", &Meshes::glowing).material.shading = SurfaceShading::Unlit;
+    Supply(*sea, &Meshes::sea);
+    Supply(*streams, &Meshes::streams);
+    Supply(*falls, &Meshes::falls);
+}
+
+Model& Island::AddModel(std::string name, SharedMesh Meshes::*mesh) {
+    Model& model = object->AddChild(std::move(name)).Add<Model>();
+    Supply(model, mesh);
+    return model;
+}
+
+void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
+    model.isStatic = true;
+    model.castsShadow = false;
+    model.SetMeshLater([island = Ref<Island>(this), mesh] {
+        if (island && !island->meshes) {
+            island->meshes = island->Generate();
+        }
+        return island ? *island->meshes.*mesh : nullptr;
+    });
+}
+
+Island::Meshes Island::Generate() const {
+    const std::uint64_t courseSeed = SeedOf(*plan, seed);
+    const Terrain terrain(*plan, relief, courseSeed);
+    Planter planter(*plan, terrain, courseSeed);
+    for (const Scatter* scatter : object->GetAllInChildren<Scatter>(Search::IncludeInactive)) {
+        planter.Plant(*scatter, std::min(density, HIGHEST_DENSITY));
+    }
+    return {IslandMeshes::Of(terrain, palette), planter.Finish(), SeaMesh(plan->bounds, terrain.seaLevel)};
+}
+
+}  // namespace vantorel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/course/scenery/Daytime.h"
+#include "game/course/scenery/IslandMeshes.h"
+#include "game/course/scenery/Planter.h"
+
+namespace vantorel {
+
+class Model;
+
+/// Surrounds the course above it with land, sea and the props below it that have a Scatter. None of that is solid, and
+/// none of it is worked out until it is first drawn.
+class Island final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Another number gives the same course another island.
+    int seed = 0;
+
+    /// Multiplies the number of props.
+    float density = 1;
+    Daytime daytime = Daytime::Noon;
+    Relief relief;
+    IslandPalette palette;
+
+    // These bring their materials, and get their meshes here.
+    Ref<Model> sea;
+    Ref<Model> streams;
+    Ref<Model> falls;
+
+    /// Is moved to the hole, with whatever circles there.
+    Ref<Object> overHole;
+
+private:
+    struct Meshes : IslandMeshes, PropMeshes {
+        SharedMesh sea;
+    };
+
+    void Create() override;
+    Model& AddModel(std::string name, SharedMesh Meshes::*mesh);
+    void Supply(Model& model, SharedMesh Meshes::*mesh);
+    Meshes Generate() const;
+
+    Ref<CoursePlan> plan;
+    std::optional<Meshes> meshes;
+};
+
+}  // namespace vantorel
