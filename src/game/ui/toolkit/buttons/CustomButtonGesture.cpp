@@ -25,7 +25,8 @@ void HandOn(void (Handler::*call)(const PointerEvent&), const PointerEvent& even
 void CustomButton::OnPointerDown(const PointerEvent& event) {
     Pressed(true, invokeOnDown);
     scrollView = IsOverlayActive() ? nullptr : object->GetInParents<ScrollView>();
-    HandOn(&PressHandler::OnPointerDown, event, hintTrigger, followerButton, scrollView);
+    HandOn(&HintTrigger::OnPointerDown, event, hintTrigger);
+    HandOn(&PressHandler::OnPointerDown, event, followerButton, scrollView);
 }
 
 void CustomButton::OnPotentialDrag(const PointerEvent& event) {
@@ -41,7 +42,8 @@ void CustomButton::OnBeginDrag(const PointerEvent& event) {
 }
 
 void CustomButton::OnDrag(const PointerEvent& event) {
-    HandOn(&DragHandler::OnDrag, event, hintTrigger, followerButton, IsOverlayActive() ? nullptr : scrollView);
+    HandOn(&HintTrigger::OnDrag, event, hintTrigger);
+    HandOn(&DragHandler::OnDrag, event, followerButton, IsOverlayActive() ? nullptr : scrollView);
 }
 
 // A scroll view that has seen a gesture begin always sees it end, whatever has come up meanwhile.
@@ -51,7 +53,8 @@ void CustomButton::OnEndDrag(const PointerEvent& event) {
 
 void CustomButton::OnPointerUp(const PointerEvent& event) {
     Pressed(false, !invokeOnDown && !event.interrupted);
-    HandOn(&PressHandler::OnPointerUp, event, hintTrigger, followerButton, std::exchange(scrollView, nullptr));
+    HandOn(&HintTrigger::OnPointerUp, event, hintTrigger);
+    HandOn(&PressHandler::OnPointerUp, event, followerButton, std::exchange(scrollView, nullptr));
 }
 
 }  // namespace vantorel
