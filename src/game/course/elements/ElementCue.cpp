@@ -22,7 +22,7 @@ void ElementCue::OnTriggerEntered(Collider& other) {
     if (!isPlayer && !other.HasTag(Constants::OPPONENT_TAG)) {
         return;
     }
-    if (isPlayer && !sound.name.empty()) {
+    if (isPlayer && !sound.IsEmpty()) {
         SoundController::I->PlayEffect(sound);
     }
     if (particles) {
