@@ -42,18 +42,11 @@ void ProgressBar::Set(int newValue) {
     value = newValue;
     mask->anchorMax.x =
         maxValue > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(maxValue), 0.0f, 1.0f) : 0;
-
-    // The fill keeps its round ends: one that is too short for them reaches out of the mask instead.
-    Object& fill = mask->Child(0);
-    const Vec2 shown = mask->RectSize();
-    fill.pivot.x = 0;
-    fill.size.x = std::max(shown.y - shown.x, 0.0f);
     Helper::SetText(text, Caption());
 }
 
 void ProgressBar::Resize(float width) {
     object->SetRectSize({width, object->RectSize().y});
-    Set(value);
 }
 
 void ProgressBar::FadeImageTo(int index) {
@@ -77,6 +70,14 @@ CanvasGroup& ProgressBar::Group() const {
 
 void ProgressBar::Create() {
     Set(value);
+}
+
+// A fill that is too short for its round ends reaches out of the mask instead of being squeezed.
+void ProgressBar::LateUpdate() {
+    Object& fill = mask->Child(0);
+    const Vec2 shown = mask->RectSize();
+    fill.pivot.x = 0;
+    fill.size.x = std::max(shown.y - shown.x, 0.0f);
 }
 
 std::string ProgressBar::Caption() const {

@@ -30,6 +30,7 @@ public:
 
 private:
     void Create() override;
+    void LateUpdate() override;
 
     std::string Caption() const;
 
