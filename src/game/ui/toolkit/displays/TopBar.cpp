@@ -17,6 +17,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/displays/ImageFader.h"
+#include "game/ui/toolkit/scrolling/TabBar.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
@@ -94,7 +95,7 @@ void TopBar::UpdateOnboardingState() {
 }
 
 void TopBar::Create() {
-    avatarButton->OnTap.Subscribe(this, [] { HomeScreen::I->SwitchScreen(PROFILE_SCREEN); });
+    avatarButton->OnTap.Subscribe(this, [] { HomeScreen::I->mainBar->SwitchScreen(PROFILE_SCREEN); });
     keysButton->OnTap.Subscribe(this, [] { SharedWindowManager::Open<BuyKeysWindow>(); });
     coinsButton->OnTap.Subscribe(this, [] { ShopWindow::Browse(); });
 }
