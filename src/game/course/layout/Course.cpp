@@ -5,7 +5,7 @@
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/elements/GhostObject.h"
 #include "game/course/elements/MovingObstacle.h"
-#include "game/course/elements/Pipe.h"
+#include "game/course/elements/PipeTube.h"
 #include "game/course/layout/CameraWork.h"
 #include "game/course/layout/CourseSite.h"
 #include "game/course/layout/Ground.h"
@@ -113,10 +113,11 @@ void AddClearing(CoursePlan& plan, Vec3 from, Vec3 to) {
 }
 
 void FindClearings(CoursePlan& plan, const Object& built) {
-    for (const Pipe* pipe : built.GetAllInChildren<Pipe>()) {
-        const Object& nodes = *pipe->nodesParent;
-        for (int node = 1; node < nodes.ChildCount(); ++node) {
-            AddClearing(plan, nodes.Child(node - 1).WorldPosition(), nodes.Child(node).WorldPosition());
+    for (const PipeTube* tube : built.GetAllInChildren<PipeTube>(Search::IncludeInactive)) {
+        const Pose pose = tube->GetObject().WorldPose();
+        const std::vector<Vec3> path = tube->Path();
+        for (std::size_t next = 1; next < path.size(); ++next) {
+            AddClearing(plan, pose.Apply(path[next - 1]), pose.Apply(path[next]));
         }
     }
     std::vector<Route> ways = plan.branches;
