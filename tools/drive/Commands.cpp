@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Clock.h"
@@ -8,6 +9,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InterfaceNode.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
+#include "game/match/GameController.h"
+#include "game/onboarding/OnboardingController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
@@ -104,7 +110,19 @@ void ListNodes(const Call& call) {
 }
 
 void TellState(const Call& call) {
+    // The match's scene loads after the first frame, and a fixture may not have it at all.
+    const bool hasMatch = GameController::I != nullptr;
+    const auto stage = OnboardingController::I ? OnboardingController::I->Stage() : std::nullopt;
+    const bool hasCourse = SceneController::I && SceneController::I->CurrentLevel();
+    const Vec3 ball = hasMatch ? PlayerController::I->GetPlayerPosition() : Vec3(0);
+    call.answer["game"] = EnumName(hasMatch ? GameController::I->gameState : GameController::GameState::Menu);
+    call.answer["stage"] = stage ? Json(EnumName(*stage)) : Json();
     call.answer["windows"] = SharedWindowManager::OpenedWindowNames();
+    call.answer["course"] = hasCourse ? Json(SceneController::I->activeLevelName) : Json();
+    call.answer["ball"] = {ball.x, ball.y, ball.z};
+    call.answer["shots"] = hasMatch ? GameController::I->GetRoundShots() : 0;
+    call.answer["holed"] = hasMatch && LevelController::I->playerInHole;
+    call.answer["canShoot"] = hasMatch && Driver::CanShoot();
     call.answer["errors"] = call.driver.game.ErrorCount();
 }
 
@@ -121,6 +139,7 @@ const std::map<std::string_view, void (*)(const Call&)> COMMANDS = {
     {"type", Type},
     {"focus", Focus},
     {"console", RunInConsole},
+    {"course", [](const Call& call) { call.driver.StartCourse(std::string(Trim(call.argument))); }},
     {"picture", [](const Call& call) { call.driver.SavePicture(Trim(call.argument)); }},
     {"quit", [](const Call&) { Device::I->RequestQuit(); }},
 };

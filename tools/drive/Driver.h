@@ -35,6 +35,12 @@ public:
     /// Presses, moves in even steps and releases; with `rests` the finger holds still before it lifts.
     void Drag(Vec2 from, Vec2 to, bool rests = true);
 
+    /// Starts a course as the developers' level list does, and runs frames until it has loaded.
+    void StartCourse(const std::string& name);
+
+    /// The ring is up and a shot would fire.
+    static bool CanShoot();
+
     /// The middle of the visible label or control whose path ends so.
     static Vec2 CenterOf(std::string_view pathEnding);
 

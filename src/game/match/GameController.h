@@ -70,8 +70,8 @@ private:
     void Start() override;
 
     void BeginMatch(GameState state);
+    void ReturnToMenu();
     void OnGameLevelStartedLoading(const std::string& name);
-    void OnGameLevelFailed();
     void OnGameLevelPresented();
     void OnFlyoverAnimationFinished();
     void OnShootBall();
@@ -81,6 +81,7 @@ private:
     void OnApplicationPause(bool isPaused);
     void OnApplicationFocus(bool hasFocus);
     void PauseForAbsence();
+    void LogPauseDuration() const;
 
     bool IsOutOfMoves() const;
     void SaveRoundScore();

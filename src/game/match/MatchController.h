@@ -15,13 +15,16 @@ class OpponentController;
 /// Prepares the players of a match and places them on each of its courses.
 class MatchController final : public Component {
 public:
-    static constexpr int SPAWN_COUNT = 6;
+    static constexpr int OPPONENT_COUNT = 5;
+    static constexpr int SPAWN_COUNT = OPPONENT_COUNT + 1;
 
     static inline Ref<MatchController> I;
 
     void Describe(Fields& fields) override;
 
+    void LoadCloudOpponents();
     void MatchStarted();
+    void PlayerClaimedRewards();
     void GameLevelSelectedDirectly();
     void LoadPlayerCosmetics();
     void StopAllReplays();

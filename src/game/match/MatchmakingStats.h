@@ -14,6 +14,7 @@ public:
     static inline Ref<MatchmakingStats> I;
 
     void SaveRoundScore(const std::string& levelName, int shots) { roundScores[levelName].push_back(shots); }
+    void ResetPlayerPositionsToLast() {}
 
     std::map<std::string, std::vector<int>> roundScores;
 

@@ -66,6 +66,7 @@ public:
     bool IsAfterStage(Stages other) const { return !stage || *stage > other; }
 
     void InitOnboarding(std::optional<Stages> value);
+    void CounterTapped() {}
 
     /// Every window reports here before its other listeners hear of it.
     void WindowOpened(WindowBase* window, bool opened) { WindowChanged.Raise(window, opened); }

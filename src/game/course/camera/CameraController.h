@@ -30,6 +30,7 @@ public:
 
     /// The play camera's heading, in degrees right of the z axis.
     float Yaw() const { return orbit.yaw; }
+    Vec3 FollowOffset() const { return orbit.offset; }
 
     Event<> flyoverAnimationStart;
     Event<> flyoverAnimationFinished;

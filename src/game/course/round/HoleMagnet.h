@@ -38,7 +38,7 @@ private:
     void OnTriggerStayed(Collider& other) override;
     void OnTriggerLeft(Collider& other) override;
 
-    /// The pull zone; by default the sphere on the same object.
+    /// The pull zone.
     Ref<SphereCollider> collider;
     float magnetForceBase = 120;
     float magnetRadiusBase = 0.6f;

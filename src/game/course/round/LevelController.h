@@ -27,6 +27,9 @@ public:
     void LeaveLevel();
     void StopLevelStartCountdown();
 
+    /// Lets a directly chosen course be played again after its ball was holed.
+    void ReopenRound();
+
     int GetOpponentsInHoleNumber() const;
 
     /// Makes the flyover end where the play camera will stand.
@@ -51,6 +54,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void OnGameLevelStartedLoading();
     void OnGameLevelLoaded(LevelComponentsContainer& level);
     void OnGameLevelPresented();
     void OnFlyoverAnimationStart();

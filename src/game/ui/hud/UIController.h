@@ -86,13 +86,18 @@ private:
 
     void Announce(std::string text);
     void AnnounceBriefly(std::string text);
+
+    /// Sends an announcement out, unless a later one has taken its place.
+    void Withdraw(const std::string& text);
     void OnBallInHole();
     void BeginRound();
 
-    Vec2 BallScreenPoint() const;
     void SetBallRingShown(bool shown);
+    void PlaceBallRing();
     void PlaceAndShowBallRing();
+    void OnBallWentIdle();
     void OnAimEnd(bool didShoot);
+    void OnCameraMoved();
     bool IsBallRingMissing() const;
     void FixBallRingPosition();
     Routine WatchBallRing();

@@ -1,13 +1,14 @@
-#include "app/GameHost.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Notifications.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/flat/Atlas.h"
+#include "game/data/Host.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/data/definitions/Catalogue.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/BackendFunction.h"
 #include "game/startup/CloudAssetsConfig.h"
@@ -15,8 +16,8 @@
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
 #include "game/ui/toolkit/Helper.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
-#include "support/WorldTest.h"
 
 namespace vantorel {
 namespace {
@@ -25,62 +26,50 @@ using namespace std::chrono_literals;
 using Reminder = Enums::Notifications;
 using Stages = OnboardingController::Stages;
 
-class BootTest : public WorldTest {
+class BootTest : public GameTest {
 protected:
-    void Boot() {
-        world.Clear();
-        catalogue.emplace().Load();
-        ASSERT_TRUE(scenes.LoadNow("scenes/Boot"));
-        RunSeconds(0.5);
-    }
+    BootTest() { launch.settings = {"developMenu=true"}; }
+
+    void Boot() { Start().Wait(0.5); }
 
     const Notification* Scheduled(Reminder id) const {
-        const auto found = notifications.Scheduled().find(static_cast<int>(id));
-        return found == notifications.Scheduled().end() ? nullptr : &found->second;
+        const auto found = Notifications::I->Scheduled().find(static_cast<int>(id));
+        return found == Notifications::I->Scheduled().end() ? nullptr : &found->second;
     }
 
     Input input;
     Tweens tweens;
     Audio audio;
     Atlas atlas;
-    SaveFile save;
-    Settings settings;
-    Console console;
-    Device device;
-    Notifications notifications;
-    GameHost host;
-    std::optional<Catalogue> catalogue;
 };
 
 TEST_F(BootTest, LocalContentLogsInAndStartsThePlayersState) {
-    clock.Advance(3);
     Boot();
     EXPECT_EQ(PFManager::PlayerID(), "localPlayer");
-    EXPECT_EQ(PFManager::CurrentTime(), clock.Now());
+    EXPECT_EQ(PFManager::CurrentTime(), Clock::I->Now());
     EXPECT_TRUE(CloudAssetsConfig::I->AreConfigsFetched());
-    EXPECT_FALSE(console.enabled);
+    EXPECT_FALSE(Console::I->enabled);
     ASSERT_TRUE(TemporaryStorage::I->IsInitialized());
     EXPECT_EQ(TemporaryStorage::I->CurrentPass->name, "pass_lucky_streak");
 }
 
 TEST_F(BootTest, OtherContentNeverLogsInEvenAfterARunThatDid) {
     Boot();
-    settings.Set("AssetsEnv", "Prod");
-    settings.Set("debugConsole", "true");
+    launch.settings = {"developMenu=true", "AssetsEnv=Prod", "debugConsole=true"};
     Boot();
     EXPECT_FALSE(PFManager::IsLoggedIn());
     EXPECT_FALSE(CloudAssetsConfig::I->AreConfigsFetched());
     EXPECT_FALSE(TemporaryStorage::I->IsInitialized());
-    EXPECT_TRUE(console.enabled);
+    EXPECT_TRUE(Console::I->enabled);
 }
 
 TEST_F(BootTest, EveryReminderHasATextAndTheLastSendHolds) {
     Boot();
     for (const Reminder id : EnumValues<Reminder>()) {
-        const DateTime due = clock.Now() + 2h;
+        const DateTime due = Clock::I->Now() + 2h;
         NotificationManager::Send(id, due + 1h);
         NotificationManager::Send(id, due);
-        RunSeconds(0.2);
+        driver->Wait(0.2);
         ASSERT_TRUE(Scheduled(id)) << EnumName(id);
         EXPECT_EQ(Scheduled(id)->time, due);
         EXPECT_NE(Scheduled(id)->text, "") << EnumName(id);
@@ -90,29 +79,29 @@ TEST_F(BootTest, EveryReminderHasATextAndTheLastSendHolds) {
 
 TEST_F(BootTest, ACancelWinsOverASendThatIsUnderWay) {
     Boot();
-    NotificationManager::Send(Reminder::Chest1Unlocked, clock.Now() + 1h);
-    NotificationManager::Send(Reminder::Chest2Unlocked, clock.Now() + 1h);
-    RunFrames(1);
+    NotificationManager::Send(Reminder::Chest1Unlocked, Clock::I->Now() + 1h);
+    NotificationManager::Send(Reminder::Chest2Unlocked, Clock::I->Now() + 1h);
+    driver->RunFrames(1);
     NotificationManager::Cancel(Reminder::Chest1Unlocked);
-    RunSeconds(1);
+    driver->Wait(1);
     EXPECT_FALSE(Scheduled(Reminder::Chest1Unlocked));
     EXPECT_TRUE(Scheduled(Reminder::Chest2Unlocked));
 
-    NotificationManager::Send(Reminder::Chest3Unlocked, clock.Now() + 1h);
+    NotificationManager::Send(Reminder::Chest3Unlocked, Clock::I->Now() + 1h);
     TemporaryStorage::I->Notifications = false;
-    NotificationManager::Send(Reminder::Chest4Unlocked, clock.Now() + 1h);
-    RunSeconds(1);
-    EXPECT_THAT(notifications.Scheduled(), testing::IsEmpty());
+    NotificationManager::Send(Reminder::Chest4Unlocked, Clock::I->Now() + 1h);
+    driver->Wait(1);
+    EXPECT_THAT(Notifications::I->Scheduled(), testing::IsEmpty());
 
     TemporaryStorage::I->Notifications = true;
-    RunSeconds(1);
+    driver->Wait(1);
     EXPECT_TRUE(Scheduled(Reminder::SeasonPassReset));
 }
 
 TEST_F(BootTest, VibrationFollowsTheSetting) {
     Boot();
     int vibrations = 0;
-    device.Vibrated.Subscribe(this, [&] { ++vibrations; });
+    Device::I->Vibrated.Subscribe(this, [&] { ++vibrations; });
     Helper::Vibrate();
     TemporaryStorage::I->Vibrations = false;
     Helper::Vibrate();
@@ -121,12 +110,12 @@ TEST_F(BootTest, VibrationFollowsTheSetting) {
 
 TEST_F(BootTest, ARestartResumesTheLastMainLesson) {
     Boot();
-    EXPECT_EQ(host.LastStage(), std::nullopt);
+    EXPECT_EQ(Host::I->LastStage(), std::nullopt);
     OnboardingController::I->InitOnboarding(Stages::GemsMadness);
     OnboardingController::I->InitOnboarding(Stages::PowerupJump);
-    EXPECT_EQ(host.Stage(), Stages::PowerupJump);
+    EXPECT_EQ(Host::I->Stage(), Stages::PowerupJump);
     Boot();
-    EXPECT_EQ(host.LastStage(), Stages::GemsMadness);
+    EXPECT_EQ(Host::I->LastStage(), Stages::GemsMadness);
 }
 
 TEST_F(BootTest, TheStoreKnowsEveryProductThatIsOnOffer) {
@@ -142,7 +131,7 @@ TEST_F(BootTest, TheStoreKnowsEveryProductThatIsOnOffer) {
         }
     };
     expectKnown(TemporaryStorage::I->shopProducts);
-    expectKnown(catalogue->goldenTreasureRewards);
+    expectKnown(Catalogue::I->goldenTreasureRewards);
 }
 
 TEST(BackendFunctionTest, CarriesItsRevisionAndRefusesAParameterTwice) {
