@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Clock.h"
