@@ -102,8 +102,10 @@ void PreventTunneling::SweepForGems(Vec3 movement) {
 }
 
 void PreventTunneling::SendEntry(const Collider& trigger) {
-    if (auto* listener = trigger.GetObject().Get<ContactListener>()) {
-        listener->OnTriggerEntered(myRigidbody->Sphere());
+    for (const auto& component : trigger.GetObject().Components()) {
+        if (auto* listener = dynamic_cast<ContactListener*>(component.get())) {
+            listener->OnTriggerEntered(myRigidbody->Sphere());
+        }
     }
 }
 

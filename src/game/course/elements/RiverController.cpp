@@ -32,7 +32,8 @@ Vec3 RiverController::FlowAt(Vec3 point) const {
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t leg = 1; leg < centerLine.size(); ++leg) {
         const float distance = glm::distance(local, NearestOnSegment(local, centerLine[leg - 1], centerLine[leg]));
-        if (distance < nearest) {
+        // Outside a corner both legs are equally near, and only the later one leads round it.
+        if (distance <= nearest) {
             nearest = distance;
             flow = centerLine[leg] - centerLine[leg - 1];
         }
