@@ -32,9 +32,9 @@ void CustomScrollRect::Describe(Fields& fields) {
     fields.Add("allowedScreens", allowedScreens);
 }
 
-void CustomScrollRect::Setup(int defaultScreen, CustomScrollRect* delegate) {
-    scrollToDelegate = delegate;
-    CurrentScreen = defaultScreen;
+// The screens get their size here, so that a bar inside one may be set up before this pager is.
+void CustomScrollRect::Create() {
+    ScrollView::Create();
     if (auto* row = ContentObject().Get<Row>()) {
         dividerWidth = row->spacing;
         row->SetEnabled(false);
@@ -42,6 +42,13 @@ void CustomScrollRect::Setup(int defaultScreen, CustomScrollRect* delegate) {
     for (const auto& screen : ContentObject().Children()) {
         screens.emplace_back(screen.get());
     }
+    PlaceScreens();
+}
+
+void CustomScrollRect::Setup(int defaultScreen, CustomScrollRect* delegate) {
+    isSetUp = true;
+    scrollToDelegate = delegate;
+    CurrentScreen = defaultScreen;
     PlaceScreens();
     EnableScreen(CurrentScreen);
     Moved.Subscribe(this, &CustomScrollRect::FollowMovement);
@@ -84,12 +91,12 @@ void CustomScrollRect::SetAllowedScreens(std::vector<int> allowed) {
 }
 
 bool CustomScrollRect::IsAllowed(int screen) const {
-    const bool exists = screen >= 0 && screen < ScreenCount();
+    const bool exists = isSetUp && screen >= 0 && screen < ScreenCount();
     return exists && (!allowedScreens || std::ranges::count(*allowedScreens, screen) > 0);
 }
 
 bool CustomScrollRect::TakesFinger() const {
-    return !screens.empty() && (!allowedScreens || allowedScreens->size() == screens.size());
+    return isSetUp && (!allowedScreens || allowedScreens->size() == screens.size());
 }
 
 void CustomScrollRect::ScrollTo(int index, bool instant) {
@@ -143,7 +150,7 @@ void CustomScrollRect::LateUpdate() {
     if (!Input::I->IsPointerDown()) {
         LetGo();
     }
-    if (scrollingMode == Modes::None && !screens.empty() && object->RectSize().x != viewportWidth) {
+    if (scrollingMode == Modes::None && object->RectSize().x != viewportWidth) {
         PlaceScreens();
     }
     ScrollView::LateUpdate();

@@ -50,6 +50,7 @@ public:
 private:
     enum class Modes { None, Button, Swipe };
 
+    void Create() override;
     void LateUpdate() override;
 
     int ScreenCount() const { return static_cast<int>(screens.size()); }
@@ -75,6 +76,7 @@ private:
     std::vector<Ref<Object>> screens;
     float viewportWidth = 0;
     float dividerWidth = 0;
+    bool isSetUp = false;
 
     Modes scrollingMode = Modes::None;
     int targetScreen = -1;
