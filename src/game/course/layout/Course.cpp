@@ -11,6 +11,7 @@
 #include "game/course/layout/Ground.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/layout/Patches.h"
+#include "game/course/layout/RailRuns.h"
 #include "game/course/layout/Rails.h"
 #include "game/course/layout/Routes.h"
 #include "game/course/round/HoleComponentsContainer.h"
@@ -140,11 +141,17 @@ std::vector<Ref<T>> FindAll(const Object& root) {
 std::unique_ptr<CoursePlan> MakePlan(const CourseDesign& design, const CourseFloor& floor) {
     auto plan = std::make_unique<CoursePlan>();
     plan->world = design.world;
+    plan->scenery = design.scenery;
     plan->floor = floor.map;
     plan->outlines = floor.outlines;
     plan->bounds = floor.bounds;
     plan->tee = TeePosition(design.tee, floor.map);
     plan->hole = floor.hole;
+    for (const RailRun& run : FindRailRuns(design, floor)) {
+        if (run.kind != RailKind::Solid) {
+            plan->drops.insert(plan->drops.end(), run.path.begin(), run.path.end());
+        }
+    }
     LayRoutes(design, *plan);
     return plan;
 }

@@ -193,6 +193,7 @@ void BranchDesign::Describe(Fields& fields) {
 
 void CourseDesign::Describe(Fields& fields) {
     fields.Require("world", world);
+    fields.Add("scenery", scenery);
     fields.Require("tee", tee);
     fields.Require("hole", hole);
     fields.Require("route", route);

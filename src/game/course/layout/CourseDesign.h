@@ -125,6 +125,7 @@ struct CourseDesign {
     void Describe(Fields& fields);
 
     CourseWorld world = CourseWorld::Forest;
+    SceneryVariation scenery;
     std::vector<LaneDesign> lanes;
     std::vector<AreaDesign> greens;
     std::vector<AreaDesign> cuts;

@@ -6,6 +6,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/scene/Component.h"
 #include "game/course/layout/FloorMap.h"
+#include "game/course/scenery/SceneryVariation.h"
 
 namespace vantorel {
 
@@ -37,6 +38,7 @@ public:
     static constexpr float PILLAR_DEPTH = 6;
 
     CourseWorld world = CourseWorld::Forest;
+    SceneryVariation scenery;
     FloorMap floor;
 
     /// The floor's edges as loops, each with the floor on its left. Seen from above they may cross.

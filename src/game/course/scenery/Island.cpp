@@ -11,8 +11,8 @@ namespace {
 
 constexpr float HIGHEST_DENSITY = 4;
 
-std::uint64_t SeedOf(const CoursePlan& plan, int variation) {
-    std::uint64_t seed = variation;
+std::uint64_t SeedOf(const CoursePlan& plan) {
+    std::uint64_t seed = plan.scenery.seed;
     for (const Vec3 point : {plan.hole, plan.bounds.Size()}) {
         for (const float coordinate : {point.x, point.y, point.z}) {
             seed = RandomStream(seed + std::lround(coordinate)).Next();
@@ -26,9 +26,6 @@ std::uint64_t SeedOf(const CoursePlan& plan, int variation) {
 REGISTER_COMPONENT(Island);
 
 void Island::Describe(Fields& fields) {
-    fields.Add("seed", seed);
-    fields.Add("density", density);
-    fields.Add("daytime", daytime);
     fields.Add("relief", relief);
     fields.Require("palette", palette);
     fields.Require("sea", sea);
@@ -44,7 +41,7 @@ void Island::Create() {
         return;
     }
     if (Environment* environment = object->Get<Environment>()) {
-        ApplyDaytime(daytime, *environment);
+        plan->scenery.ApplyDaytime(*environment);
     }
     overHole->position = plan->hole;
 
@@ -77,11 +74,11 @@ void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
 }
 
 Island::Meshes Island::Generate() const {
-    const std::uint64_t courseSeed = SeedOf(*plan, seed);
+    const std::uint64_t courseSeed = SeedOf(*plan);
     const Terrain terrain(*plan, relief, courseSeed);
     Planter planter(*plan, terrain, courseSeed);
     for (const Scatter* scatter : object->GetAllInChildren<Scatter>(Search::IncludeInactive)) {
-        planter.Plant(*scatter, std::min(density, HIGHEST_DENSITY));
+        planter.Plant(*scatter, std::min(plan->scenery.density, HIGHEST_DENSITY));
     }
     return {IslandMeshes::Of(terrain, palette), planter.Finish(), SeaMesh(plan->bounds, terrain.seaLevel)};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/course/scenery/Daytime.h"
 #include "game/course/scenery/IslandMeshes.h"
 #include "game/course/scenery/Planter.h"
 
@@ -14,12 +13,6 @@ class Island final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Another number gives the same course another island.
-    int seed = 0;
-
-    /// Multiplies the number of props.
-    float density = 1;
-    Daytime daytime = Daytime::Noon;
     Relief relief;
     IslandPalette palette;
 

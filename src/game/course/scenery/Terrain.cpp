@@ -15,8 +15,8 @@ constexpr float EDGE_SPACING = 1.2f;
 /// The pillars' feet are under water.
 constexpr float SEA_DEPTH = CoursePlan::PILLAR_DEPTH - 0.4f;
 
-/// The play camera looks down by 1 in 2; this leaves some room.
-constexpr float SIGHT_SLOPE = 0.42f;
+/// The play camera looks down by 1 in 2 or more.
+constexpr float SIGHT_SLOPE = 0.47f;
 
 /// The ground is level this far from the floor, and then climbs no faster than this.
 constexpr float VERGE_WIDTH = 2.5f;

@@ -1,6 +1,7 @@
-#include "game/course/scenery/Daytime.h"
+#include "game/course/scenery/SceneryVariation.h"
 
 #include "engine/render/world/Environment.h"
+#include "engine/scene/Fields.h"
 
 namespace vantorel {
 namespace {
@@ -18,9 +19,9 @@ struct Mood {
     Color horizon;
 };
 
-constexpr Mood MORNING{12, -100, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.5f, 0.62f, 1, 0.4f}, {1, 0.87f, 0.85f, 0.6f}};
+constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.5f, 0.62f, 1, 0.4f}, {1, 0.87f, 0.85f, 0.6f}};
 constexpr Mood EVENING{
-    18, 25, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.7f, 0.5f, 0.75f}};
+    12, 10, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.7f, 0.5f, 0.75f}};
 
 void Glaze(Color& color, Color glaze) {
     color = Lerp(color, glaze.WithAlpha(1), glaze.a);
@@ -28,7 +29,13 @@ void Glaze(Color& color, Color glaze) {
 
 }  // namespace
 
-void ApplyDaytime(Daytime daytime, Environment& environment) {
+void SceneryVariation::Describe(Fields& fields) {
+    fields.Add("seed", seed);
+    fields.Add("density", density);
+    fields.Add("daytime", daytime);
+}
+
+void SceneryVariation::ApplyDaytime(Environment& environment) const {
     if (daytime == Daytime::Noon) {
         return;
     }

@@ -1,0 +1,99 @@
+#include "engine/render/world/Model.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TreeBuilder.h"
+#include "game/course/scenery/Island.h"
+#include "support/GameTest.h"
+
+namespace vantorel {
+namespace {
+
+constexpr float BALL_RADIUS = 0.2f;
+constexpr float CAMERA_SLOPE = 0.5f;
+constexpr float CAMERA_REACH = 14;
+
+class IslandTest : public GameTest {
+protected:
+    void SetUp() override { Start().RunFrames(1); }
+
+    static Object& LaneWith(std::string_view more) {
+        const std::string text = fmt::format(R"(<Scene><Course world="Forest"><tee at="0 0"/><hole at="0 30"/>
+            <route points="0 0, 0 30"/><lane points="0 -2, 0 32" width="6"/>{}</Course></Scene>)",
+                                             more);
+        return World::I->Root().AddChild(BuildTree(XmlNode::Parse(text, "test.xml")));
+    }
+
+    static const Mesh& MeshOf(const Object& course, std::string_view name) {
+        return *course.GetInChildren<Island>()->GetObject().Find(name)->Get<Model>()->GetMesh();
+    }
+
+    static FloorMap GroundOf(const Object& course) {
+        FloorMap ground;
+        for (const char* name : {"Ground", "Streams"}) {
+            const Mesh& mesh = MeshOf(course, name);
+            const auto corner = [&mesh](std::size_t index) { return mesh.Vertices()[mesh.Indices()[index]].position; };
+            for (std::size_t first = 0; first < mesh.Indices().size(); first += 3) {
+                ground.Add({corner(first), corner(first + 1), corner(first + 2)});
+            }
+        }
+        return ground;
+    }
+
+    /// How far a mesh rises into the view of a ball on the route or at the floor's edge, from any side.
+    static float Intrusion(const Mesh& mesh, const CoursePlan& plan) {
+        std::vector<Vec3> spots;
+        std::ranges::transform(plan.route, std::back_inserter(spots), &RoutePoint::position);
+        for (const std::vector<Vec3>& loop : plan.outlines) {
+            spots.insert(spots.end(), loop.begin(), loop.end());
+        }
+        float worst = 0;
+        for (const MeshVertex& vertex : mesh.Vertices()) {
+            for (const Vec3 spot : spots) {
+                if (const Vec3 way = vertex.position - spot; way.y > 0 && glm::length(Plan(way)) < CAMERA_REACH) {
+                    worst = std::max(worst, way.y - BALL_RADIUS - CAMERA_SLOPE * glm::length(Plan(way)));
+                }
+            }
+        }
+        return worst;
+    }
+};
+
+TEST_F(IslandTest, EveryCourseHasPropsAndNoneHidesTheBall) {
+    int courses = 0;
+    for (const std::string& address : Content::I->List("courses")) {
+        if (std::ranges::count(address, '/') > 1) {
+            continue;
+        }
+        SCOPED_TRACE(address);
+        Object* course = Scenes::I->LoadNow(address.substr(0, address.rfind('.')));
+        ASSERT_TRUE(course && course->GetInChildren<Island>());
+        EXPECT_GT(MeshOf(*course, "PropsOnLand").TriangleCount(), 1000U);
+        for (const char* name : {"Ground", "Streams", "PropsOnLand", "PropsAtSea", "GlowingProps"}) {
+            EXPECT_EQ(Intrusion(MeshOf(*course, name), *course->Get<CoursePlan>()), 0) << name;
+        }
+        course->SetActive(false);
+        ++courses;
+    }
+    EXPECT_GT(courses, 0);
+}
+
+TEST_F(IslandTest, TheGroundOpensBesideAnOpenEdgeAndNowhereElse) {
+    const FloorMap ground = GroundOf(LaneWith(R"(<opening at="3 20" size="1 6" round="0"/>)"));
+    for (const float z : {17.0f, 20.0f, 23.0f}) {
+        EXPECT_THAT(ground.HeightsAt({3.5f, z}), testing::IsEmpty());
+        EXPECT_THAT(ground.HeightsAt({6, z}), testing::IsEmpty());
+        EXPECT_THAT(ground.HeightsAt({-4, z}), testing::ElementsAre(testing::Lt(0)));
+    }
+}
+
+TEST_F(IslandTest, OnlyTheCourseAndItsVariationDecideTheProps) {
+    const auto props = [](std::string_view more) { return MeshOf(LaneWith(more), "PropsOnLand").Indices().size(); };
+    const std::size_t usual = props("");
+    Random::I->Next();
+    EXPECT_EQ(props(""), usual);
+    EXPECT_NE(props(R"(<scenery seed="1"/>)"), usual);
+    EXPECT_LT(props(R"(<scenery density="0.3"/>)"), usual * 2 / 3);
+}
+
+}  // namespace
+}  // namespace vantorel
