@@ -19,9 +19,9 @@ struct Mood {
     Color horizon;
 };
 
-constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.5f, 0.62f, 1, 0.4f}, {1, 0.87f, 0.85f, 0.6f}};
+constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.3f, 0.65f, 1, 0.5f}, {1, 0.92f, 0.78f, 0.9f}};
 constexpr Mood EVENING{
-    12, 10, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.7f, 0.5f, 0.75f}};
+    12, 10, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.76f, 0.5f, 0.95f}};
 
 void Glaze(Color& color, Color glaze) {
     color = Lerp(color, glaze.WithAlpha(1), glaze.a);
