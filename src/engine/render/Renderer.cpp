@@ -15,7 +15,7 @@ bool IsSolid(const Surface& surface) {
 
 /// Solids go from near to far, so that hidden pixels are never shaded. Floors hide nothing, and come after the rest.
 auto SolidRank(const Surface& surface) {
-    return std::pair(surface.groundLight != nullptr, surface.distance);
+    return std::tuple(surface.material->order, surface.groundLight != nullptr, surface.distance);
 }
 
 auto LayeredRank(const Surface& surface) {

@@ -32,7 +32,7 @@ struct Material {
     /// Drawn after the rest of the world, and never hidden by it.
     bool onTop = false;
 
-    /// Among what is see-through, and among what is on top, a higher order is drawn later.
+    /// Among solids, among what is see-through and among what is on top, a higher order is drawn later.
     int order = 0;
 };
 

@@ -30,6 +30,9 @@ public:
     bool isGround = false;
     bool castsShadow = true;
 
+    /// From how far a static model is left out, where its size does not tell: for many small things in one mesh.
+    std::optional<float> range;
+
 private:
     std::vector<ModelPart> parts;
     SharedMesh mesh;

@@ -14,6 +14,9 @@ constexpr float RANGE_PER_SIZE = 50;
 constexpr float SHORTEST_RANGE = 50;
 
 float RangeOf(Model& model) {
+    if (model.range) {
+        return *model.range;
+    }
     const Vec3 size = model.GetMesh()->GetBounds().Size() * model.GetObject().WorldPose().scale;
     return model.isGround ? std::numeric_limits<float>::max()
                           : std::max(SHORTEST_RANGE, RANGE_PER_SIZE * glm::length(size));

@@ -10,6 +10,11 @@ namespace vantorel {
 namespace {
 
 constexpr float HIGHEST_DENSITY = 4;
+constexpr float UNDERGROWTH_RANGE = 36;
+
+/// Much of the land is hidden by the course, and most of the sea by the land, so they are drawn in that order.
+constexpr int LAND_ORDER = 1;
+constexpr int SEA_ORDER = 2;
 
 std::uint64_t SeedOf(const CoursePlan& plan) {
     std::uint64_t seed = plan.scenery.seed;
@@ -49,11 +54,15 @@ void Island::Create() {
     AddModel("Cliffs", &Meshes::cliffs);
     AddModel("Surf", &Meshes::surf).material.shading = SurfaceShading::Unlit;
     AddModel("PropsOnLand", &Meshes::onLand).castsShadow = true;
+    Model& undergrowth = AddModel("Undergrowth", &Meshes::undergrowth);
+    undergrowth.castsShadow = true;
+    undergrowth.range = UNDERGROWTH_RANGE;
     AddModel("PropsAtSea", &Meshes::atSea);
     AddModel("GlowingProps", &Meshes::glowing).material.shading = SurfaceShading::Unlit;
     Supply(*sea, &Meshes::sea);
     Supply(*streams, &Meshes::streams);
     Supply(*falls, &Meshes::falls);
+    sea->material.order = SEA_ORDER;
 }
 
 Model& Island::AddModel(std::string name, SharedMesh Meshes::*mesh) {
@@ -65,6 +74,7 @@ Model& Island::AddModel(std::string name, SharedMesh Meshes::*mesh) {
 void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
     model.isStatic = true;
     model.castsShadow = false;
+    model.material.order = LAND_ORDER;
     model.SetMeshLater([island = Ref<Island>(this), mesh] {
         if (island && !island->meshes) {
             island->meshes = island->Generate();

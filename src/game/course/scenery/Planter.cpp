@@ -18,6 +18,7 @@ constexpr float CROSSING_SLOPE = 0.8f;
 
 /// The share of a prop's radius that must have ground under it.
 constexpr float FOOT_SHARE = 0.6f;
+constexpr float UNDERGROWTH_SIZE = 2;
 constexpr float DARKEST_TINT = 0.88f;
 constexpr float TINT_VARIETY = 0.05f;
 
@@ -112,7 +113,9 @@ bool Planter::TryToPlant(const Pattern& pattern, Vec2 point, float yaw) {
 
     const float brightness = random.Float(DARKEST_TINT, 1);
     const Color tint{brightness + random.Float(-TINT_VARIETY, TINT_VARIETY), brightness, brightness};
-    (rules.habitat == Habitat::Sea ? atSea : onLand).Push(*pose).Paint(tint).Add(*pattern.lit).Pop();
+    const bool isSmall = glm::length(pattern.lit->GetBounds().Size() * pose->scale) < UNDERGROWTH_SIZE;
+    MeshBuilder& inland = isSmall ? undergrowth : onLand;
+    (rules.habitat == Habitat::Sea ? atSea : inland).Push(*pose).Paint(tint).Add(*pattern.lit).Pop();
     glowing.Push(*pose).Add(*pattern.unlit).Pop();
     return true;
 }

@@ -11,6 +11,9 @@ class Scatter;
 /// All the props of an island, merged by how they are drawn.
 struct PropMeshes {
     SharedMesh onLand;
+
+    /// Those on land that are too small to be missed from afar.
+    SharedMesh undergrowth;
     SharedMesh atSea;
 
     /// Of the models that are unlit.
@@ -25,7 +28,7 @@ public:
 
     /// What is planted first has the pick of the places. `density` multiplies the pattern's frequency.
     void Plant(const Scatter& scatter, float density);
-    PropMeshes Finish() { return {onLand.Build(), atSea.Build(), glowing.Build()}; }
+    PropMeshes Finish() { return {onLand.Build(), undergrowth.Build(), atSea.Build(), glowing.Build()}; }
 
 private:
     struct Pattern {
@@ -58,6 +61,7 @@ private:
     RandomStream random;
     std::vector<Footprint> taken;
     MeshBuilder onLand;
+    MeshBuilder undergrowth;
     MeshBuilder atSea;
     MeshBuilder glowing;
 };

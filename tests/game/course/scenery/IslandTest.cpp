@@ -68,7 +68,7 @@ TEST_F(IslandTest, EveryCourseHasPropsAndNoneHidesTheBall) {
         Object* course = Scenes::I->LoadNow(address.substr(0, address.rfind('.')));
         ASSERT_TRUE(course && course->GetInChildren<Island>());
         EXPECT_GT(MeshOf(*course, "PropsOnLand").TriangleCount(), 1000U);
-        for (const char* name : {"Ground", "Streams", "PropsOnLand", "PropsAtSea", "GlowingProps"}) {
+        for (const char* name : {"Ground", "Streams", "PropsOnLand", "Undergrowth", "PropsAtSea", "GlowingProps"}) {
             EXPECT_EQ(Intrusion(MeshOf(*course, name), *course->Get<CoursePlan>()), 0) << name;
         }
         course->SetActive(false);
