@@ -19,7 +19,7 @@ struct Mood {
     Color horizon;
 };
 
-constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.3f, 0.65f, 1, 0.5f}, {1, 0.92f, 0.78f, 0.9f}};
+constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.4f, 0.5f, 1, 0.6f}, {0.8f, 0.86f, 1, 0.7f}};
 constexpr Mood EVENING{
     12, 10, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.76f, 0.5f, 0.95f}};
 
