@@ -13,9 +13,7 @@ REGISTER_COMPONENT(AnchorsController);
 
 void AnchorsController::Create() {
     I = this;
-}
-
-void AnchorsController::Start() {
+    // Ahead of the listeners that start steps add: they point the camera at the new course's first anchor.
     SceneController::I->gameLevelLoaded.Subscribe(this, &AnchorsController::OnGameLevelLoaded);
     SceneController::I->gameLevelWillUnload.Subscribe(this, &AnchorsController::OnGameLevelWillUnload);
 }

@@ -32,7 +32,6 @@ public:
 
 private:
     void Create() override;
-    void Start() override;
 
     void OnGameLevelLoaded(LevelComponentsContainer& level);
     void OnGameLevelWillUnload();

@@ -1,0 +1,193 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "game/course/aim/AimHook.h"
+#include "game/course/aim/HookArrowsAnim.h"
+#include "game/course/aim/PullController.h"
+#include "game/course/ball/BallOutfit.h"
+#include "game/course/ball/ClubController.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/camera/AnchorsController.h"
+#include "game/course/camera/CameraController.h"
+#include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
+#include "game/match/GameController.h"
+#include "support/GameTest.h"
+
+namespace vantorel {
+namespace {
+
+/// A finger on the ball of a straight course.
+class AimTest : public GameTest {
+protected:
+    void Enter(const std::string& course) {
+        launch.settings = {"developMenu=true"};
+        Start().Wait(0.5);
+        ASSERT_EQ(driver->Run("course " + course)["ok"], true);
+    }
+
+    void AwaitRound() {
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I->playingRound; }, 15));
+        driver->Wait(0.5);
+    }
+
+    void Play() {
+        Enter("forest_e1");
+        AwaitRound();
+    }
+
+    static PlayerController& Player() { return *PlayerController::I; }
+    static CameraController& Rig() { return *CameraController::I; }
+    static Vec2 Ball() { return Driver::Flip(Vec2(Rig().camera->WorldToScreen(Player().GetPlayerPosition()))); }
+    static int Shots() { return GameController::I->GetRoundShots(); }
+
+    /// In canvas units, with y down.
+    void Pull(Vec2 away) {
+        if (!Input::I->IsPointerDown()) {
+            driver->Press(Ball());
+        }
+        driver->Move(Ball() + away * Canvas::PixelsPerUnit());
+    }
+
+    static long GuideMarks() {
+        const GuideStrip& arrows = *Find("Aim").Get<HookArrowsAnim>()->arrows;
+        return std::ranges::count_if(arrows.Marks(), [](const GuideStrip::Mark& mark) { return mark.alpha > 0; });
+    }
+};
+
+TEST_F(AimTest, ShowsEachForceInItsColour) {
+    using enum AimHook::ColorStatus;
+    Play();
+    const std::tuple<float, int, std::string, AimHook::ColorStatus> cases[] = {
+        {81, 0, "1%", Green},    {176, 0, "39%", Green},  {178.5f, 0, "40%", Yellow},
+        {229, 0, "60%", Orange}, {277, 0, "79%", Orange}, {279.5f, 0, "80%", Red},
+        {420, 0, "100%", Red},   {390, 1, "100%", Red},   {420, 1, "OVERPOWER!", Overpower}};
+    for (const auto& [pull, overpowerLevel, text, color] : cases) {
+        Player().clubController->SetOverpowerLevel(overpowerLevel);
+        Pull({0, pull});
+        EXPECT_EQ(TextOf("ForceText"), text) << pull;
+        EXPECT_EQ(Find("Hook").Get<AimHook>()->colorStatus, color) << pull;
+    }
+}
+
+TEST_F(AimTest, AStillFingerKeepsItsForceWhileTheCameraBacksAwayAndShootsStraightAhead) {
+    Play();
+    Pull({0, 180});
+    const std::string force = TextOf("ForceText");
+    const float height = Rig().camera->GetObject().WorldPosition().y;
+    driver->Wait(2);
+    EXPECT_GT(Rig().camera->GetObject().WorldPosition().y, height + 0.3f);
+    EXPECT_EQ(TextOf("ForceText"), force);
+    EXPECT_FALSE(Player().outfit->renderer->IsOn());
+
+    const Vec3 guide = Find("PullArrow").Forward();
+    driver->Release();
+    EXPECT_EQ(Shots(), 1);
+    EXPECT_LT(Angle(Flat(Player().GetBallVelocity()), guide), 0.1f);
+    EXPECT_LT(Angle(Flat(Rig().camera->GetObject().Forward()), guide), 0.1f);
+    EXPECT_TRUE(Player().outfit->renderer->IsOn());
+}
+
+TEST_F(AimTest, TheGuideGrowsWithThePullAndTheClubAndRisesForAJump) {
+    Play();
+    Player().clubController->SetGuidelineLevel(0);
+    Pull({0, 120});
+    const long gentle = GuideMarks();
+    Pull({0, 330});
+    const long full = GuideMarks();
+    Player().clubController->SetGuidelineLevel(10);
+    Player().SetJumpActive(true);
+    driver->Wait(0.1);
+    EXPECT_GT(full, gentle);
+    EXPECT_GT(GuideMarks(), full);
+    EXPECT_GT(Find("PullArrow").Forward().y, 0.3f);
+}
+
+TEST_F(AimTest, FiresNothingBeforeTheStartOnAShortPullOrWhenTheFocusIsLost) {
+    Enter("forest_e1");
+    ASSERT_TRUE(driver->WaitUntil([] { return Rig().flyoverFinished; }, 15));
+    driver->Wait(0.5);
+    Pull({0, 300});
+    ASSERT_TRUE(Player().IsAiming());
+    driver->Release();
+
+    AwaitRound();
+    Pull({0, 79});
+    ASSERT_TRUE(Player().IsAiming());
+    driver->Release();
+
+    driver->Wait(0.5);
+    Pull({0, 300});
+    ASSERT_TRUE(Player().IsAiming());
+    driver->Run("focus 0");
+    driver->RunFrames(2);
+    EXPECT_FALSE(Player().IsAiming());
+    EXPECT_EQ(Shots(), 0);
+}
+
+TEST_F(AimTest, AReleaseWithoutAnAimDoesNotRepeatTheLastShot) {
+    Play();
+    Pull({0, 100});
+    driver->Release();
+    driver->Wait(0.2);
+    ASSERT_FALSE(Player().IsIdle());
+    Player().pullController->OnPointerDown();
+    ASSERT_TRUE(driver->WaitUntil([] { return Player().IsIdle(); }, 15));
+    Player().pullController->EndAim();
+    EXPECT_EQ(Shots(), 1);
+}
+
+TEST_F(AimTest, ASidewaysPullTurnsTheCameraEvenlyInEveryFrame) {
+    Play();
+    Pull({250, 100});
+    driver->Wait(1.5);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Rig().playCamera->yaw;
+        driver->RunFrames(1);
+        EXPECT_NEAR(Rig().playCamera->yaw - before, -0.83f, 0.05f);
+    }
+}
+
+TEST_F(AimTest, ADraggedCameraStaysUntilTheNextShot) {
+    Play();
+    const float start = Rig().Yaw();
+    driver->Drag({100, 400}, {300, 400});
+    driver->Wait(2);
+    EXPECT_NEAR(Rig().Yaw(), start - 400 * Rig().dragSpeed, 0.1f);
+
+    Pull({0, 85});
+    driver->Release();
+    driver->Wait(5);
+    EXPECT_LT(Angle(Flat(Rig().camera->GetObject().Forward()), Flat(AnchorsController::I->GetToAnchor())), 1);
+}
+
+TEST_F(AimTest, TheFlyoverGlidesIntoThePlayCameraAndLeavesRoomForAFullPull) {
+    Enter("forest_e4");
+    ASSERT_TRUE(driver->WaitUntil([] { return SceneController::I->CurrentLevel() != nullptr; }, 5));
+    driver->RunFrames(3);
+    const Object& eye = Rig().camera->GetObject();
+    for (int frame = 0; frame < 1000 && !LevelController::I->playingRound; ++frame) {
+        const Pose before = eye.WorldPose();
+        driver->RunFrames(1);
+        ASSERT_LT(glm::distance(before.position, eye.WorldPosition()), 0.7f) << frame;
+        ASSERT_LT(Angle(before.rotation * FORWARD, eye.Forward()), 2.5f) << frame;
+    }
+    EXPECT_EQ(Rig().brain->Live(), Rig().playCamera.Get());
+    EXPECT_GT((Interface::ScreenSize().y - Ball().y) / Canvas::PixelsPerUnit(), 700);
+}
+
+TEST_F(AimTest, ACourseLeftDuringItsFlyoverIsNeverAnnounced) {
+    Enter("forest_e1");
+    driver->Wait(1);
+    int announced = 0;
+    Rig().flyoverAnimationFinished.Subscribe(this, [&] { ++announced; });
+    driver->Run("course forest_e4");
+    AwaitRound();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(driver->Run("state")["errors"], 0);
+}
+
+}  // namespace
+}  // namespace vantorel
