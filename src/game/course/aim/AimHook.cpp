@@ -76,9 +76,12 @@ void AimHook::Show(const Pull& pull) {
 }
 
 void AimHook::UpdateRingTransform(const Pull& pull) {
-    hookRing->position = {pull.ring, 0};
-    hookRing->rotation = TowardBall(UP, pull);
-    hookRing->scale = Vec3(std::max(ringMinScale, hookRingDefaultScale * (ringScaleMultiplier * pull.stretch + 1)));
+    const float ringScale = std::max(ringMinScale, hookRingDefaultScale * (ringScaleMultiplier * pull.stretch + 1));
+    for (Object* part : {hookRing.Get(), &hookRingEdgeImage->GetObject()}) {
+        part->position = {pull.ring, 0};
+        part->rotation = TowardBall(UP, pull);
+        part->scale = Vec3(ringScale);
+    }
     hookRingDarkAnimator->speed = hookRingSpeedCurve.Evaluate(static_cast<float>(pull.force) / FULL_FORCE);
 }
 
@@ -88,7 +91,7 @@ void AimHook::UpdateHookBody(const Pull& pull) {
     hookBody->SetActive(glm::distance(pull.ball, pull.ring) > SLACK);
     hookBody->position = {pull.ball, 0};
     hookBody->rotation = TowardBall(RIGHT, pull);
-    hookBody->scale.x = hookBodyMagnitude / hookBody->size.x;
+    hookBody->size.x = hookBodyMagnitude;
 
     const CurlShape shape = pullWarpDataHolder->ShapeAt(hookBodyMagnitude);
     for (UICurl* warp : warps) {
@@ -121,6 +124,8 @@ AimHook::ColorStatus AimHook::StatusOf(const Pull& pull) const {
 
 void AimHook::TakeBand(const Band& band) {
     colorStatus = band.status;
+    std::ranges::for_each(colorTweens, &Tween::Kill);
+    colorTweens.clear();
     FadeColor(*hookRingImage, band.color);
     FadeColor(*hookBodyImage, band.color);
     FadeColor(*hookRingEdgeImage, band.edgeColor);
@@ -131,9 +136,8 @@ void AimHook::TakeBand(const Band& band) {
     hookArrowBlurAnimator->speed = band.arrowBlurSpeed;
 }
 
-void AimHook::FadeColor(Image& image, Color color) const {
-    KillTweens(&image);
-    TweenTo(&image, &Graphic::color, color, hookColorTransitionDuration);
+void AimHook::FadeColor(Image& image, Color color) {
+    colorTweens.push_back(TweenTo(&image, &Graphic::color, color, hookColorTransitionDuration));
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Curve.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -58,10 +59,12 @@ private:
     void UpdateForceText(const Pull& pull);
     ColorStatus StatusOf(const Pull& pull) const;
     void TakeBand(const Band& band);
-    void FadeColor(Image& image, Color color) const;
+    void FadeColor(Image& image, Color color);
 
     Ref<Object> hookRing;
     Ref<Image> hookRingImage;
+
+    /// Lies behind the band, so that the two share one outline.
     Ref<Image> hookRingEdgeImage;
     Ref<SequencePlayer> hookRingDarkAnimator;
 
@@ -95,6 +98,7 @@ private:
 
     float hookRingDefaultScale = 1;
     std::vector<Ref<UICurl>> warps;
+    std::vector<Tween> colorTweens;
 };
 
 }  // namespace vantorel

@@ -30,7 +30,9 @@ public:
 
     /// The play camera's heading, in degrees right of the z axis.
     float Yaw() const { return orbit.yaw; }
-    Vec3 FollowOffset() const { return orbit.offset; }
+
+    /// From the ball to the play camera.
+    Vec3 FollowOffset() const { return AngleAxis(orbit.yaw, UP) * orbit.offset; }
 
     Event<> flyoverAnimationStart;
     Event<> flyoverAnimationFinished;
