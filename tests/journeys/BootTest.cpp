@@ -1,6 +1,6 @@
-#include "engine/core/EnumNames.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/EnumNames.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"

@@ -104,9 +104,10 @@ void AimHook::UpdateForceText(const Pull& pull) {
     label.SetActive(pull.wouldShoot);
     forceText->text = pull.overpower ? Helper::Translate("Overpower") : std::to_string(pull.force) + "%";
 
-    // A share of its own size moves the label's near side, rather than its centre, to the gap.
+    // The pivot is on the side that faces the ball.
     const Vec2 side(hookRing->rotation * RIGHT);
-    label.position = {pull.ball + side * (forceTextGap + label.size * 0.5f), 0};
+    label.pivot = (1.0f - side) * 0.5f;
+    label.position = {pull.ball + side * forceTextGap, 0};
 }
 
 AimHook::ColorStatus AimHook::StatusOf(const Pull& pull) const {

@@ -14,8 +14,10 @@ constexpr float STRETCH = 1.35f;
 /// A new mark grows to its size over this distance.
 constexpr float GROWTH_LENGTH = 0.25f;
 
-/// The width of a mark's soft rim, as a share of its own.
-constexpr float FEATHER = 0.06f;
+// In shares of a mark's width.
+constexpr float FEATHER = 0.05f;
+constexpr float OUTLINE = 0.06f;
+
 constexpr int DOT_SLICES = 8;
 constexpr float DOT_RADIUS = 0.3f;
 
@@ -42,8 +44,10 @@ Contour ContourOf(GuideStrip::Shape shape, float swell) {
     return shape == GuideStrip::Shape::Arrow ? ArrowContour(swell) : DotContour(swell);
 }
 
-/// Adds a mark with a rim that fades out toward `outer`.
-void AddMark(EffectBatch& batch, const Pose& pose, const Contour& inner, const Contour& outer, Color color) {
+/// Adds a mark with a rim that fades out.
+void AddMark(EffectBatch& batch, const Pose& pose, GuideStrip::Shape shape, float swell, Color color) {
+    const Contour inner = ContourOf(shape, swell);
+    const Contour outer = ContourOf(shape, swell + FEATHER);
     const auto vertex = [&](Vec2 point, float alpha) {
         return MeshVertex{.position = pose.Apply({point.x, 0, point.y * STRETCH}),
                           .color = Pixel::Of(color.WithAlpha(alpha))};
@@ -74,6 +78,7 @@ void GuideStrip::Describe(Fields& fields) {
     fields.Add("count", count);
     fields.Add("markWidth", markWidth);
     fields.Add("color", color);
+    fields.Add("outlineColor", outlineColor);
     fields.Add("level", level);
     fields.Add("offset", offset);
 }
@@ -100,15 +105,19 @@ Pose GuideStrip::Placement() const {
 
 void GuideStrip::Emit(EffectBatch& batch, const View&) const {
     const Pose strip = Placement();
-    const Contour inner = ContourOf(shape, 0);
-    const Contour outer = ContourOf(shape, FEATHER);
     batch.SetLook({.onTop = onTop});
     for (const Mark& mark : marks) {
-        if (mark.alpha > 0) {
-            const float size = markWidth * InverseLerp(0, GROWTH_LENGTH, mark.distance);
-            const Pose pose{strip.Apply(offset + FORWARD * mark.distance), strip.rotation, Vec3(size)};
-            AddMark(batch, pose, inner, outer, color.WithAlpha(color.a * mark.alpha));
+        if (mark.alpha <= 0) {
+            continue;
         }
+        const float size = markWidth * InverseLerp(0, GROWTH_LENGTH, mark.distance);
+        const Pose pose{strip.Apply(offset + FORWARD * mark.distance), strip.rotation, Vec3(size)};
+        const Color fade = WHITE.WithAlpha(mark.alpha);
+        if (outlineColor) {
+            // It fades the faster, or it would show through the mark.
+            AddMark(batch, pose, shape, OUTLINE, *outlineColor * fade * fade);
+        }
+        AddMark(batch, pose, shape, 0, color * fade);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/effects/Effect.h"
@@ -37,6 +38,9 @@ private:
     int count = 16;
     float markWidth = 0.4f;
     Color color;
+
+    /// Keeps white marks legible on snow and ice.
+    std::optional<Color> outlineColor;
 
     /// Stays flat when its object tilts, as a shadow does.
     bool level = false;

@@ -103,8 +103,8 @@ private:
     // Each "speed" is the number of physics steps that a turn is smoothed over, so a larger one is slower.
     float autorateSpeed = 1;
     float hookRotateSpeed = 30;
-    float toAnchorSpeed = 35;
-    float toHoleAnchorSpeed = 30;
+    float toAnchorSpeed = 42;
+    float toHoleAnchorSpeed = 46;
     float toPlayerDirectionSpeed = 85;
     float toPlayerVelocityContribution = 1;
     float rotateToVelocityThreshold = 5;

@@ -26,6 +26,9 @@ constexpr float PITCH_AT_TEE = 26.416f;
 constexpr float TRANSITION_SHARE = 0.2f;
 constexpr float TURN_RATE = 4;
 
+/// In degrees: a sharp bend of the path leads the camera by no more, and so cannot whip it round.
+constexpr float LONGEST_LEAD = 20;
+
 float YawOf(const DollyCart& cart) {
     return ToEuler(cart.GetObject().WorldRotation()).y;
 }
@@ -84,7 +87,8 @@ void CameraController::UpdateFlyoverRotation() {
     // Easing the angles one by one keeps the horizon level in a bend.
     Object& eye = flyoverCamera->GetObject();
     const Vec3 angles = ToEuler(eye.WorldRotation());
-    const Vec3 turn{goal.x - angles.x, DeltaAngle(angles.y, goal.y), -angles.z};
+    const float lead = std::clamp(DeltaAngle(angles.y, goal.y), -LONGEST_LEAD, LONGEST_LEAD);
+    const Vec3 turn{goal.x - angles.x, lead, -angles.z};
     eye.SetWorldRotation(FromEuler(angles + turn * Clamp01(GameTime::I->Delta() * TURN_RATE)));
 }
 

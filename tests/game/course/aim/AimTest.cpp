@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
+#include "engine/render/world/Model.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "game/course/aim/AimHook.h"
@@ -10,10 +11,14 @@
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/AnchorsController.h"
+#include "game/course/camera/CameraAnchor.h"
 #include "game/course/camera/CameraController.h"
+#include "game/course/layout/LevelComponentsContainer.h"
+#include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
+#include "game/ui/hud/BottomBarGame.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -63,7 +68,7 @@ TEST_F(AimTest, ShowsEachForceInItsColour) {
     const std::tuple<float, int, std::string, AimHook::ColorStatus> cases[] = {
         {81, 0, "1%", Green},    {176, 0, "39%", Green},  {178.5f, 0, "40%", Yellow},
         {229, 0, "60%", Orange}, {277, 0, "79%", Orange}, {279.5f, 0, "80%", Red},
-        {420, 0, "100%", Red},   {390, 1, "100%", Red},   {420, 1, "OVERPOWER!", Overpower}};
+        {420, 0, "100%", Red},   {390, 1, "100%", Red},   {420, 1, "Overpower", Overpower}};
     for (const auto& [pull, overpowerLevel, text, color] : cases) {
         Player().clubController->SetOverpowerLevel(overpowerLevel);
         Pull({0, pull});
@@ -163,6 +168,30 @@ TEST_F(AimTest, ADraggedCameraStaysUntilTheNextShot) {
     EXPECT_LT(Angle(Flat(Rig().camera->GetObject().Forward()), Flat(AnchorsController::I->GetToAnchor())), 1);
 }
 
+TEST_F(AimTest, TheAnchorFarthestAlongTheCourseCountsAndTheHolesIsRemembered) {
+    Play();
+    const std::vector<Ref<CameraAnchor>> all = SceneController::I->CurrentLevel()->GetCameraAnchors();
+    AnchorsController& anchors = *AnchorsController::I;
+    for (CameraAnchor* anchor : {all[2].Get(), all.back().Get(), all[1].Get()}) {
+        anchors.EntredAnchorTrigger(*anchor);
+    }
+    EXPECT_EQ(anchors.currentAnchor.Get(), all.back().Get());
+    anchors.LeftAnchorTrigger(*all.back());
+    EXPECT_EQ(anchors.currentAnchor.Get(), all[2].Get());
+    EXPECT_TRUE(anchors.reachedHoleAnchor);
+}
+
+TEST_F(AimTest, TheHoleCameraLiftsTheHoleAboveTheExpandedBar) {
+    Play();
+    const Vec3 hole = HoleController::I->GetHolePosition();
+    Player().SetPlayerPosition(hole + UP * 0.4f, false);
+    Player().OutsideForceWillApply();
+    ASSERT_TRUE(driver->WaitUntil([] { return Rig().brain->Live() == Rig().holeCamera.Get(); }, 5));
+    BottomBarGame::I->OnExpanded.Raise(true);
+    driver->Wait(1.5);
+    EXPECT_NEAR(Rig().camera->WorldToScreen(hole).y / Interface::ScreenSize().y, 0.8f, 0.07f);
+}
+
 TEST_F(AimTest, TheFlyoverGlidesIntoThePlayCameraAndLeavesRoomForAFullPull) {
     Enter("forest_e4");
     ASSERT_TRUE(driver->WaitUntil([] { return SceneController::I->CurrentLevel() != nullptr; }, 5));
@@ -172,7 +201,7 @@ TEST_F(AimTest, TheFlyoverGlidesIntoThePlayCameraAndLeavesRoomForAFullPull) {
         const Pose before = eye.WorldPose();
         driver->RunFrames(1);
         ASSERT_LT(glm::distance(before.position, eye.WorldPosition()), 0.7f) << frame;
-        ASSERT_LT(Angle(before.rotation * FORWARD, eye.Forward()), 2.5f) << frame;
+        ASSERT_LT(Angle(before.rotation * FORWARD, eye.Forward()), 2) << frame;
     }
     EXPECT_EQ(Rig().brain->Live(), Rig().playCamera.Get());
     EXPECT_GT((Interface::ScreenSize().y - Ball().y) / Canvas::PixelsPerUnit(), 700);

@@ -1,8 +1,7 @@
-#include "game/course/aim/UICurl.h"
-
 #include <gmock/gmock.h>
 
 #include "game/course/aim/PullWarpDataHolder.h"
+#include "game/course/aim/UICurl.h"
 
 namespace vantorel {
 namespace {
