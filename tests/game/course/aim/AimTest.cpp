@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/Shapes.h"
 #include "engine/platform/Input.h"
 #include "engine/render/world/Model.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "game/course/aim/AimHook.h"
 #include "game/course/aim/HookArrowsAnim.h"
@@ -13,12 +15,14 @@
 #include "game/course/camera/AnchorsController.h"
 #include "game/course/camera/CameraAnchor.h"
 #include "game/course/camera/CameraController.h"
+#include "game/course/camera/HandCameraGuide.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
 #include "game/ui/hud/BottomBarGame.h"
+#include "game/ui/toolkit/displays/UIHand.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -190,6 +194,25 @@ TEST_F(AimTest, TheHoleCameraLiftsTheHoleAboveTheExpandedBar) {
     BottomBarGame::I->OnExpanded.Raise(true);
     driver->Wait(1.5);
     EXPECT_NEAR(Rig().camera->WorldToScreen(hole).y / Interface::ScreenSize().y, 0.8f, 0.07f);
+}
+
+TEST_F(AimTest, TheGuidingHandShowsWhileTheHoleIsOutOfViewAndTheBallInItsRegion) {
+    Play();
+    Object& region = SceneController::I->CurrentLevel()->GetObject().AddChild("Guide");
+    region.SetWorldPosition(Player().GetPlayerPosition());
+    region.Add<BoxCollider>().isTrigger = true;
+    region.Add<HandCameraGuide>();
+    const CanvasGroup& hand = *UIHand::I->GetObject().Get<CanvasGroup>();
+    driver->Wait(0.3);
+    EXPECT_EQ(hand.alpha, 0);
+
+    driver->Drag({100, 400}, {300, 400});
+    driver->Wait(0.3);
+    EXPECT_GT(hand.alpha, 0);
+
+    Player().SetPlayerPosition(Player().GetPlayerPosition() + FORWARD * 2.0f, true);
+    driver->Wait(0.3);
+    EXPECT_EQ(hand.alpha, 0);
 }
 
 TEST_F(AimTest, TheFlyoverGlidesIntoThePlayCameraAndLeavesRoomForAFullPull) {
