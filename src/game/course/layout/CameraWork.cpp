@@ -39,7 +39,6 @@ struct Lookout {
     Vec3 position;
     Vec3 forward;
     Vec3 target;
-    float remaining;
 };
 
 bool IsInPlainView(Vec3 from, Vec3 to, const FloorMap& floor) {
@@ -66,8 +65,7 @@ void AddLookouts(std::vector<Lookout>& lookouts, const Route& route, const Floor
     std::size_t sinceLink = 0;
     for (std::size_t index = 0; index + 1 < route.size(); ++index) {
         if (sinceLink % ANCHOR_SPACING == 0) {
-            lookouts.push_back({route[index].position, Heading(route, index), LookTarget(route, index, floor),
-                                route[index].remaining});
+            lookouts.push_back({route[index].position, Heading(route, index), LookTarget(route, index, floor)});
         }
         sinceLink = route[index].isLink ? 0 : sinceLink + 1;
     }
@@ -119,13 +117,13 @@ Vec3 Blurred(const Route& route, int index) {
 
 void BuildAnchors(const CoursePlan& plan, Object& root, LevelComponentsContainer& parts) {
     std::vector<Lookout> lookouts;
-    AddLookouts(lookouts, plan.route, plan.floor);
     for (const Route& branch : plan.branches) {
         AddLookouts(lookouts, branch, plan.floor);
     }
-    // The tee's comes first; after it, the nearer the hole the higher the priority.
-    std::stable_sort(lookouts.begin() + 1, lookouts.end(),
-                     [](const Lookout& a, const Lookout& b) { return a.remaining > b.remaining; });
+    const auto tee = std::ssize(lookouts);
+    AddLookouts(lookouts, plan.route, plan.floor);
+    // Later anchors win, so the safe way is shown wherever it is near. Only the tee's must come first.
+    std::rotate(lookouts.begin(), lookouts.begin() + tee, lookouts.begin() + tee + 1);
 
     parts.cameraAnchorsParent = &root.AddChild("Anchors");
     for (const Lookout& lookout : lookouts) {

@@ -1,5 +1,7 @@
 #include "game/course/layout/Rails.h"
 
+#include <ranges>
+
 #include "game/course/layout/CourseSite.h"
 #include "game/course/layout/RailRuns.h"
 #include "game/data/Constants.h"
@@ -19,8 +21,8 @@ constexpr float SLAB_WIDTH = WIDTH - 0.14f;
 constexpr float WALL_HEIGHT = 0.65f;
 constexpr float RIDGE_FALL = 0.3f;
 
-/// A fast ball takes off at a crest, so near slopes the wall is higher than the rail that is seen.
-constexpr float FLIGHT_LENGTH = 11;
+/// A fast ball takes off at a crest or a shore, so near those the wall is higher than the rail that is seen.
+constexpr float FLIGHT_LENGTH = 14;
 constexpr float FLIGHT_HEIGHT = 1.6f;
 constexpr float DEEPEST_FLIGHT = 3.2f;
 constexpr float CEILING_GAP = 0.3f;
@@ -35,18 +37,33 @@ constexpr float BEAM_WIDTH = 0.22f;
 /// The bottom and the top of each.
 const std::array<Vec2, 2> BEAMS{{{FOOT, 0.28f}, {0.46f, 0.62f}}};
 
+/// Marks an edge without a rail.
+const std::vector<Vec2> LIP{{-0.16f, 0.016f}, {0.02f, 0.016f}, {0.02f, -0.14f}};
+
 constexpr int BLOCK_TEXELS = 64;
 constexpr float JOINT_SHADE = 0.16f;
 constexpr float SLAB_FOOT_SHADE = 0.25f;
 
-float WallTop(Vec3 point, const CourseFloor& floor) {
-    float top = point.y + WALL_HEIGHT;
+std::vector<Vec3> TakeOffPoints(const CourseFloor& floor) {
+    std::vector<Vec3> points;
     for (const CourseFloor::Ramp& ramp : floor.ramps) {
         for (const std::vector<Vec3>& row : ramp.rows) {
-            const Vec3 middle = (row.front() + row.back()) / 2.0f;
-            if (std::abs(middle.y - point.y) < DEEPEST_FLIGHT && glm::distance(middle, point) < FLIGHT_LENGTH) {
-                top = std::max(top, middle.y + FLIGHT_HEIGHT);
-            }
+            points.push_back((row.front() + row.back()) / 2.0f);
+        }
+    }
+    for (const auto& [height, terrace] : floor.terraces) {
+        for (const Vec2 shore : terrace.ponds.Rings() | std::views::join) {
+            points.push_back(Raised(shore, height));
+        }
+    }
+    return points;
+}
+
+float WallTop(Vec3 point, const std::vector<Vec3>& takeOffs) {
+    float top = point.y + WALL_HEIGHT;
+    for (const Vec3 takeOff : takeOffs) {
+        if (std::abs(takeOff.y - point.y) < DEEPEST_FLIGHT && glm::distance(takeOff, point) < FLIGHT_LENGTH) {
+            top = std::max(top, takeOff.y + FLIGHT_HEIGHT);
         }
     }
     return top;
@@ -61,10 +78,11 @@ float Ceiling(Vec3 point, const FloorMap& map) {
 
 void AddWall(std::vector<Vec3>& corners, const RailRun& run, const CourseFloor& floor) {
     using Section = std::array<Vec3, 4>;
+    const std::vector<Vec3> takeOffs = TakeOffPoints(floor);
     std::vector<Section> sections;
     for (std::size_t index = 0; index < run.path.size(); ++index) {
         const Vec3 point = run.path[index];
-        float top = WallTop(point, floor);
+        float top = WallTop(point, takeOffs);
         for (std::size_t near = index > 0 ? index - 1 : 0; near < std::min(index + 2, run.path.size()); ++near) {
             top = std::min(top, Ceiling(run.path[near], floor.map));
         }
@@ -144,7 +162,9 @@ SharedMesh TrimMesh(const std::vector<RailRun>& runs, const CourseLook& look) {
         AddSlabSide(builder, run, look);
         if (run.kind == RailKind::Wooden) {
             AddFence(builder, run, look.wood);
-        } else if (run.kind == RailKind::Solid && !run.IsLoop()) {
+        } else if (run.kind == RailKind::None) {
+            builder.Paint(look.rail).Sweep(LIP, run.path);
+        } else if (!run.IsLoop()) {
             for (const std::size_t end : {std::size_t{0}, run.path.size() - 1}) {
                 AddPost(builder.Paint(look.railStripe, look.rail), run.path[end], run.Outward(end), END_POST);
             }

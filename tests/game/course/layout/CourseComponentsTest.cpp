@@ -1,0 +1,48 @@
+#include "engine/audio/Audio.h"
+#include "engine/scene/TreeBuilder.h"
+#include "game/course/layout/CustomTrigger.h"
+#include "support/GameTest.h"
+
+namespace vantorel {
+namespace {
+
+class CourseComponentsTest : public GameTest {
+protected:
+    Object& Build(std::string_view xml) {
+        Start().RunFrames(1);
+        return World::I->Root().AddChild(BuildTree(XmlNode::Parse(xml, "test.xml")));
+    }
+};
+
+TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
+    Object& scene = Build(R"(<Scene>
+        <Object name="Gate" position="0 0 5"><BoxCollider isTrigger="true"/><CustomTrigger triggerTag="Player"/>
+          <ColliderAudioTrigger audioClip="game_boosted" volume="0.4"/></Object>
+        <Object name="Mine" tag="Player"><SphereCollider/><Body kinematic="true"/></Object>
+        <Object name="Theirs" tag="opponent"><SphereCollider/><Body kinematic="true"/></Object></Scene>)");
+    std::vector<std::string> heard;
+    CustomTrigger& trigger = *scene.Find("Gate")->Get<CustomTrigger>();
+    trigger.enterEvent.Subscribe(this, [&] { heard.emplace_back("enter"); });
+    trigger.exitEvent.Subscribe(this, [&] { heard.emplace_back("exit"); });
+    Audio::I->SoundBegan.Subscribe(this, [&](const Sound& sound, float volume) {
+        if (sound.name == "game_boosted") {
+            heard.push_back(fmt::format("sound {}", volume));
+        }
+    });
+    for (const char* ball : {"Theirs", "Mine"}) {
+        for (const float z : {5.0f, 10.0f}) {
+            scene.Find(ball)->position.z = z;
+            driver->Wait(0.1);
+        }
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("exit", "enter", "sound 0.4", "exit"));
+}
+
+TEST_F(CourseComponentsTest, ADecorationSpinsAboutItsOwnAxis) {
+    const Object& spinner = Build(R"(<Object rotation="0 0 90"><ObjectRotation yRotation="9"/></Object>)");
+    driver->Wait(1);
+    EXPECT_LT(Angle(spinner.Forward(), UP), 2);
+}
+
+}  // namespace
+}  // namespace vantorel
