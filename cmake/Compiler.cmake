@@ -17,9 +17,6 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Temporary, while the round's classes arrive one by one.
-add_link_options(-Wl,--warn-unresolved-symbols)
-
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -1,12 +1,8 @@
-#include "engine/animation/Tweens.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Notifications.h"
-#include "engine/render/flat/Atlas.h"
 #include "game/data/Host.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
@@ -37,11 +33,6 @@ protected:
         const auto found = Notifications::I->Scheduled().find(static_cast<int>(id));
         return found == Notifications::I->Scheduled().end() ? nullptr : &found->second;
     }
-
-    Input input;
-    Tweens tweens;
-    Audio audio;
-    Atlas atlas;
 };
 
 TEST_F(BootTest, LocalContentLogsInAndStartsThePlayersState) {

@@ -1,0 +1,266 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/render/camera/Camera.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/camera/CameraController.h"
+#include "game/course/elements/GemController.h"
+#include "game/course/layout/CustomTrigger.h"
+#include "game/course/round/HoleComponentsContainer.h"
+#include "game/course/round/HoleController.h"
+#include "game/course/round/HoleMagnet.h"
+#include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
+#include "game/data/TemporaryStorage.h"
+#include "game/data/definitions/Catalogue.h"
+#include "game/match/MatchController.h"
+#include "game/match/MatchmakingStats.h"
+#include "game/match/OpponentController.h"
+#include "game/ui/hud/Counter.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
+namespace vantorel {
+namespace {
+
+using GameState = GameController::GameState;
+using testing::ElementsAre;
+using testing::Pair;
+
+class RoundTest : public GameTest {
+protected:
+    RoundTest() {
+        launch.settings = {"developMenu=true"};
+        Start();
+        SceneController::I->levelLoaded.Subscribe(this, &RoundTest::SeatOpponents);
+        driver->Wait(0.2);
+    }
+
+    /// Opponents that do nothing but what a test reports of them.
+    void SeatOpponents() {
+        MatchController::I->opponents.clear();
+        for (int index = 0; index < MatchController::OPPONENT_COUNT; ++index) {
+            MatchController::I->opponents.emplace_back(&Find("Match").AddChild("Rival").Add<OpponentController>());
+        }
+    }
+
+    static void HoleOpponent(int index, int shots) {
+        OpponentController& opponent = *MatchController::I->opponents.at(index);
+        for (int shot = 1; shot <= shots; ++shot) {
+            opponent.opponentShot.Raise(shot);
+        }
+        opponent.opponentInHoleFired = true;
+        opponent.opponentInHole.Raise(opponent);
+    }
+
+    void AwaitShot() { ASSERT_TRUE(driver->WaitUntil(Driver::CanShoot, 20)); }
+
+    void StartMatch() {
+        const auto& levels = Catalogue::I->allLevels;
+        const auto named = [&](const char* name) { return *std::ranges::find(levels, name, &Level::sceneName); };
+        TemporaryStorage::I->GeneratedLevels = {named("forest_e1"), named("forest_e4"), named("storm_e3")};
+        Find("DevelopMenu").SetActive(false);
+        GameController::I->PlayerStartedMatch();
+        AwaitShot();
+    }
+
+    /// Pulls the ring by so many pixels and lets go.
+    void Pull(Vec2 pull) {
+        const Vec2 ring = Driver::CenterOf("BallRing");
+        driver->Drag(ring, ring + pull);
+        driver->Wait(0.2);
+    }
+
+    void DropBallIntoHole() {
+        PlayerController::I->SetPlayerPosition(HoleController::I->GetHolePosition() + Vec3(0, 0.3f, 0), true);
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I->playerInHole; }, 2));
+    }
+
+    static GameState State() { return GameController::I->gameState; }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(RoundTest, TheLevelListLeadsOntoACourseThatIsHoledByPointer) {
+    Audio::I->SoundBegan.Subscribe(this, [this](const Sound& sound, float) { heard.push_back(sound.name); });
+    driver->Tap("ChooseCourse");
+    driver->Wait(0.5);
+    driver->Tap("Levels/forest_e1");
+    ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 10));
+    driver->Wait(0.5);
+    EXPECT_EQ(TextOf("Announcement"), "Ready");
+    Pull({0, 100});
+    EXPECT_EQ(driver->Run("state")["shots"], 0);
+    AwaitShot();
+    EXPECT_EQ(TextOf("Announcement"), "Start");
+
+    for (int shot = 0; shot < GameController::MAX_SHOTS && !LevelController::I->playerInHole; ++shot) {
+        driver->Wait(2);
+        const Vec2 ring = Driver::CenterOf("BallRing");
+        const Vec3 toHole = HoleController::I->GetHolePosition() - PlayerController::I->GetPlayerPosition();
+        const Vec3 ahead = PlayerController::I->GetPlayerPosition() + glm::normalize(toHole);
+        const Vec2 away = glm::normalize(ring - Driver::Flip(CameraController::I->camera->WorldToScreen(ahead)));
+        Pull(away * (48 + 4 * glm::length(toHole)));
+        driver->WaitUntil([] { return Driver::CanShoot() || LevelController::I->playerInHole; }, 20);
+    }
+    driver->Wait(0.5);
+    const auto state = driver->Run("state");
+    EXPECT_EQ(state["game"], "PlayingCustom");
+    EXPECT_EQ(state["course"], "forest_e1");
+    EXPECT_EQ(state["canShoot"], false);
+    ASSERT_EQ(state["holed"], true);
+    EXPECT_EQ(TextOf("Announcement"), fmt::format("Hole in {}!", state["shots"].get<int>()));
+    EXPECT_THAT(heard, testing::IsSupersetOf({"game_ready", "game_go", "game_hole_fanfare"}));
+    const Object& effects = *HoleController::I->currentHoleComponents->holeEffectParent;
+    EXPECT_EQ(effects.ChildCount(), 1);
+    driver->Wait(5);
+    EXPECT_EQ(effects.ChildCount(), 0);
+    EXPECT_THAT(MatchmakingStats::I->roundScores, testing::IsEmpty());
+
+    driver->Tap("ToggleTools");
+    driver->Tap("Restart");
+    AwaitShot();
+    DropBallIntoHole();
+}
+
+TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
+    StartMatch();
+    for (const GameState round : {GameState::PlayingFirst, GameState::PlayingSecond, GameState::PlayingThird}) {
+        AwaitShot();
+        EXPECT_EQ(State(), round);
+        Pull({0, 60});
+        HoleOpponent(0, 1);
+        HoleOpponent(1, 1);
+        EXPECT_FALSE(LevelController::I->countdownRunning);
+        DropBallIntoHole();
+        HoleController::I->currentHoleComponents->HoleTrigger->enterEvent.Raise();
+        EXPECT_TRUE(LevelController::I->countdownRunning);
+        for (const int index : {2, 3, 4}) {
+            HoleOpponent(index, 1);
+        }
+        driver->Wait(1.9);
+        EXPECT_EQ(State(), round);
+        driver->Wait(0.2);
+        for (OpponentController* opponent : MatchController::I->opponents) {
+            opponent->opponentInHoleFired = false;
+        }
+    }
+    EXPECT_EQ(State(), GameState::Results);
+    EXPECT_EQ(driver->Run("state")["course"], nullptr);
+    EXPECT_THAT(MatchmakingStats::I->roundScores,
+                ElementsAre(Pair("forest_e1", ElementsAre(1)), Pair("forest_e4", ElementsAre(1)),
+                            Pair("storm_e3", ElementsAre(1))));
+}
+
+TEST_F(RoundTest, ARoundThatRunsOutScoresTenAndLeavesNothingToTheNextCourse) {
+    StartMatch();
+    driver->Wait(50);
+    LevelController::I->Pause(false);
+    driver->Wait(30);
+    LevelController::I->Unpause(false);
+    driver->Wait(39.5);
+    EXPECT_FALSE(LevelController::I->countdownRunning);
+    driver->Wait(4);
+    EXPECT_EQ(TextOf("Standing"), "7s");
+
+    driver->Run("focus 0");
+    driver->Run("focus 1");
+    driver->Wait(20);
+    EXPECT_EQ(Counter::I->SecondsLeft(), 7);
+    driver->Tap("Resume");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I->roundTimedOut; }, 8));
+    EXPECT_EQ(GameController::I->GetRoundShots(), 0);
+    driver->Wait(0.8);
+    EXPECT_EQ(TextOf("Announcement"), "Time's up!");
+    EXPECT_EQ(TextOf("Dial/Number"), "Max");
+    PlayerController::I->SetPlayerPosition(HoleController::I->GetHolePosition() + Vec3(0, 0.3f, 0), true);
+    driver->Wait(1);
+    EXPECT_FALSE(LevelController::I->playerInHole);
+    EXPECT_THAT(MatchmakingStats::I->roundScores, ElementsAre(Pair("forest_e1", ElementsAre(10))));
+
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    EXPECT_NEAR(LevelController::I->GetRoundGameplayTime(), 0, 0.1);
+    DropBallIntoHole();
+}
+
+TEST_F(RoundTest, TheCounterRanksThePlayerBehindFinishedOpponentsWithNoMoreShots) {
+    StartMatch();
+    Pull({0, 60});
+    MatchController::I->opponents[4]->opponentShot.Raise(1);
+    GemController::GemPickedUp.Raise(1200);
+    driver->Wait(0.5);
+    EXPECT_EQ(TextOf("Standing"), "1st");
+    EXPECT_EQ(TextOf("Unit"), "Shot");
+    EXPECT_EQ(GameController::I->gems[0], 1200);
+    HoleOpponent(0, 1);
+    HoleOpponent(1, 2);
+    driver->Wait(0.5);
+    EXPECT_EQ(TextOf("Standing"), "2nd");
+    AwaitShot();
+    Pull({0, 60});
+    EXPECT_EQ(TextOf("Standing"), "3rd");
+    EXPECT_FALSE(Find("GemWarning").IsActive());
+    HoleOpponent(2, 2);
+    driver->Wait(0.5);
+    EXPECT_EQ(TextOf("Standing"), "10s");
+    EXPECT_TRUE(Find("GemWarning").IsActive());
+}
+
+TEST_F(RoundTest, ACourseThatCannotLoadLeadsBackToTheMenu) {
+    const LogCapture log;
+    for (const std::string name : {"nowhere", "e1", "parts/cup", "../scenes/Menu"}) {
+        driver->StartCourse("forest_e1");
+        EXPECT_EQ(driver->Run("course " + name)["ok"], false) << name;
+        EXPECT_THAT(log.infos, testing::Contains("Failed to load scene " + name));
+        EXPECT_EQ(State(), GameState::Menu);
+        EXPECT_TRUE(Find("DevelopMenu").IsActive());
+    }
+}
+
+TEST_F(RoundTest, OnlyTheLastWantedCourseStaysLoaded) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    SceneController::I->RequestGameLevel("forest_e4");
+    driver->StartCourse("forest_e1");
+    EXPECT_FALSE(LevelController::I->playingRound);
+    AwaitShot();
+    EXPECT_EQ(World::I->Root().GetAllInChildren<HoleMagnet>(Search::IncludeInactive).size(), 1U);
+
+    SceneController::I->RequestGameLevel("storm_e3");
+    GameController::I->LeaveMatch();
+    driver->Wait(1);
+    EXPECT_THAT(World::I->Root().GetAllInChildren<HoleMagnet>(Search::IncludeInactive), testing::IsEmpty());
+    EXPECT_EQ(SceneController::I->activeLevelName, "forest_e1");
+}
+
+TEST_F(RoundTest, OpeningATuningPanelChangesNothingUntilASliderMoves) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    const BallController& ball = *PlayerController::I->ballController;
+    const BallTuning before = ball;
+    for (const char* button : {"ToggleTools", "Grid/Water", "Grid/Elements"}) {
+        driver->Tap(button);
+        driver->Wait(0.5);
+    }
+    EXPECT_EQ(ball.sandForcePenalty, before.sandForcePenalty);
+    EXPECT_EQ(ball.dragChemical, before.dragChemical);
+    EXPECT_EQ(TextOf("SandPenalty/Value"), "0.70");
+    driver->Tap(Driver::Flip(InterfaceNode::Find("SandPenalty/Slider").rect.At({0.25f, 0.5f})));
+    EXPECT_NEAR(ball.sandForcePenalty, 0.75f, 0.01f);
+
+    const float pull = HoleController::I->holeMagnet->pullForce;
+    driver->Tap("Grid/Club");
+    driver->Wait(0.5);
+    driver->Tap("Accuracy/Buttons/Level15");
+    driver->Wait(0.5);
+    EXPECT_GT(HoleController::I->holeMagnet->pullForce, pull);
+}
+
+TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {
+    const HoleMagnet::Table table = HoleMagnet::MakeTable(2, 1.25f);
+    EXPECT_THAT(std::vector(table.begin(), table.begin() + 5), ElementsAre(2, 2.5f, 3.12f, 3.9f, 4.88f));
+}
+
+}  // namespace
+}  // namespace vantorel
