@@ -14,8 +14,8 @@ constexpr std::size_t ANCHOR_SPACING = 3;
 constexpr std::size_t NEAREST_LOOK = 4;
 constexpr std::size_t FARTHEST_LOOK = 30;
 constexpr int WAYPOINT_SPACING = 10;
-constexpr int FLYOVER_BLUR = 14;
-constexpr int FINAL_APPROACH = 26;
+constexpr int FLYOVER_BLUR = 26;
+constexpr int FINAL_APPROACH = 36;
 
 constexpr float ANCHOR_DEPTH = 3.2f;
 constexpr float ANCHOR_HEIGHT = 2;
@@ -29,8 +29,8 @@ constexpr float LOOK_MARGIN = 0.8f;
 constexpr float LOOK_PAST_LINK = 3;
 
 const Vec3 FLYOVER_START{0, 4, -8};
-constexpr float FLYOVER_HEIGHT = 11;
-constexpr float FLYOVER_TRAIL = 11;
+constexpr float FLYOVER_HEIGHT = 17;
+constexpr float FLYOVER_TRAIL = 15;
 constexpr float FLYOVER_SPEED = 20;
 constexpr float SHORTEST_FLYOVER = 2.2f;
 constexpr float LONGEST_FLYOVER = 4.5f;

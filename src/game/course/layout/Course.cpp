@@ -102,6 +102,8 @@ void AddTeeAndCup(const CourseSite& site, const CoursePlan& plan, LevelComponent
     const Object& cup = site.AddTemplate("parts/cup", site.root, {plan.hole});
     parts.Hole = cup.Get<HoleComponentsContainer>();
     parts.BallInHoleCameraTarget = cup.Find("CameraTarget");
+    // The flag shows its side to a ball that comes along the route.
+    cup.Find("Flag")->rotation = LookRotation(Flat(plan.hole - plan.route[plan.route.size() - 2].position));
     AddTin(*cup.Find("Tin"), -CUP_DEPTH);
     AddTin(*parts.Hole->HoleBlocker, BLOCKER_HEIGHT);
 }
