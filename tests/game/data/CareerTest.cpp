@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "engine/core/Strings.h"
+#include "game/data/Lists.h"
 #include "game/data/Probability.h"
 #include "support/PlayerStateTest.h"
 
@@ -62,6 +63,8 @@ protected:
     }
 
     void NoteSeason(int crownsBefore) {
+        EXPECT_EQ(IndexOf(catalogue->passes, storage->CurrentPass),
+                  IndexOf(catalogue->PassUnlockHats, storage->CurrenPassUnlockHat()));
         if (seasons.empty() || seasons.back() != storage->CurrentPass->name) {
             seasons.push_back(storage->CurrentPass->name);
             EXPECT_EQ(storage->Crowns, 0);

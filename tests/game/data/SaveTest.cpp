@@ -80,13 +80,14 @@ TEST_F(PlayerSave, KeysThatHoldANameAreSpelledAsOldSavesHaveThem) {
     storage->UnlockLevel("desert_e2");
     storage->AddPowerup(Enums::Powerup::Ghost, 1);
     storage->SetPowerupExplained(Enums::Powerup::Jump);
+    storage->SetShowSpecialOffers(true);
     Get("Club_7").Complete();
     Get<Club>("Club_7").SetParts(1);
     for (const char* key :
          {"pass_item_3_1_claimed", "pass_item_3_unlocked", "chest_opened_Limited", "HoleEffect", "selected_avatar",
           "emote_0", "emote_unlocked_emote2", "avatar_unlocked_avatar2", "level_unlocked_desert_e2", "powerup_Ghost",
           "powerup_unlocked_Ghost", "powerup_explained_Jump", "Club_7_unlocked", "Club_7_unlock_points",
-          "Club_7_is_new", "club_Club_7_parts"}) {
+          "Club_7_is_new", "club_Club_7_parts", "show_special_offers"}) {
         EXPECT_EQ(save.GetInt(key), 1) << key;
     }
 
@@ -98,6 +99,27 @@ TEST_F(PlayerSave, KeysThatHoldANameAreSpelledAsOldSavesHaveThem) {
     EXPECT_EQ(Get<Club>("Club_7").Parts(), 1);
     EXPECT_TRUE(Get<Emote>("emote2").unlocked && Get<Avatar>("avatar2").unlocked && Get<Level>("desert_e2").unlocked);
     EXPECT_FALSE(Get<Avatar>("avatar1").unlocked || Get<Level>("desert_e1").unlocked);
+
+    Get("Club_7").SetUnlocked(false);
+    EXPECT_FALSE(save.Has("Club_7_unlocked_at"));
+}
+
+TEST_F(PlayerSave, TextsAreSavedUnderTheirKeys) {
+    Launch();
+    storage->Name = "Birdie";
+    storage->PendingPassDebug = "autumn";
+    storage->UnlockElement('C');
+    storage->SetElementWish('C');
+    const MatchLevels levels = storage->GenerateLevels(false, 1);
+    const std::pair<const char*, std::string> texts[] = {{"name", "Birdie"},
+                                                         {"pass_debug", "autumn"},
+                                                         {"unlocked_elements", "AC"},
+                                                         {"wish", "C"},
+                                                         {"generated_level_0", levels[0]->name},
+                                                         {"generated_level_2", levels[2]->name}};
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(save.GetString(key), text) << key;
+    }
 }
 
 TEST_F(PlayerSave, FirstLaunch) {

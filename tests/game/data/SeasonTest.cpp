@@ -1,4 +1,5 @@
 #include "game/data/SmallGameTest.h"
+#include "support/TimeZone.h"
 
 namespace vantorel {
 namespace {
@@ -61,6 +62,19 @@ TEST_F(Season, ItsEndPaysWhatWasReachedWithTheHatThatItsPackShowed) {
     EXPECT_EQ(storage->Keys, 0);
     EXPECT_TRUE(Get("hat_3").IsComplete());
     EXPECT_FALSE(Get("hat_6").Unlocked() || storage->PassPackClaimed);
+}
+
+TEST_F(Season, ItCountsDownToLocalMidnightAndLastsUntilTheNextLaunch) {
+    using namespace std::chrono_literals;
+    const TimeZone zone("Asia/Tokyo");
+    LaunchAt("2026-03-31T23:00:00");
+    EXPECT_EQ(host.notifications[Enums::Notifications::SeasonPassReset], At("2026-04-01T09:00:00"));
+    TimeSpan left{};
+    storage->PassCountdownChanged.Subscribe(this, [&left](TimeSpan value) { left = value; });
+    Skip(3h);
+    RunFrames(1);
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(left), -2h);
+    EXPECT_EQ(storage->CurrentPass->name, "spring");
 }
 
 TEST_F(Season, ClaimingAllGrantsEachRewardOnce) {

@@ -31,6 +31,12 @@ bool OpensGemsMadness(const Reward& reward) {
     return fields.size() > 2 && fields[2] == "X";
 }
 
+bool HasRankFields(const Reward& reward) {
+    const auto fields = Split(reward.specialChestContentFunction, ',');
+    return fields.size() == 3 && ParseNumber<unsigned>(fields[0]) && ParseNumber<unsigned>(fields[1]) &&
+           (fields[2].empty() || OpensGemsMadness(reward));
+}
+
 std::string RankOf(const Reward& reward) {
     return fmt::format("trophy road rank {}", reward.index / 2);
 }
@@ -148,6 +154,7 @@ private:
         int index = 0;
         for (const Emote* emote : catalogue.emotes) {
             Expect(emote->name.starts_with("emote"), emote->name, "must start with \"emote\"");
+            Expect(emote->name.find("avatar") == std::string::npos, emote->name, "a card would take it for an avatar");
             Expect(index++ >= EMOTE_SLOTS || emote->isDefault, emote->name, "fills a slot, so it must be a default");
             Expect(emote->isDefault || IsAReward(emote->name), emote->name, "no reward gives it");
         }
@@ -194,10 +201,23 @@ private:
         Expect(Count(reward, Enums::Reward::Chest) <= 1, entry, "holds two chests");
     }
 
+    /// The game passes over a special content that it doesn't know, so a slip would go unseen.
+    void CheckSpecialContent(const Reward& reward, std::string_view entry) {
+        const std::string& special = reward.specialChestContentFunction;
+        if (reward.ContainsLevel()) {
+            Expect(HasRankFields(reward), entry, "its special must read like \"50,60,\" or \"50,60,X\"");
+        } else if (!special.empty()) {
+            Expect(
+                (special == "CheckClubACD" || special == "limited_club_0") && Count(reward, Enums::Reward::Chest) > 0,
+                entry, "its special needs a chest, and a content that chests know");
+        }
+    }
+
     void CheckTrack(const std::vector<Reward>& track, std::string_view title) {
         for (const Reward& reward : track) {
             const std::string entry = fmt::format("{} {}", title, reward.index / 2);
             CheckChests(reward, entry);
+            CheckSpecialContent(reward, entry);
             if (!reward.isExclusive) {
                 Expect(reward.index == 0 ? reward.unlockValue == 0
                                          : reward.unlockValue > track[reward.index - 2].unlockValue,
@@ -214,7 +234,9 @@ private:
                 Count(reward, Enums::Reward::Customization) == 0 || Gives(reward, "emote") || Gives(reward, "avatar"),
                 RankOf(reward), "its card can only show an emote or an avatar");
         }
-        Expect(IsAReward("Wish"), "trophy road", "some reward must give a wish booster");
+        Expect(std::ranges::any_of(road,
+                                   [](const Reward& reward) { return !reward.isExclusive && Gives(reward, "Wish"); }),
+               "trophy road", "some free reward must give a wish booster");
     }
 
     void CheckLevelRanks() {
@@ -289,12 +311,9 @@ private:
         for (std::size_t index = 0; index < MONTHS; ++index) {
             const PassSO& season = *catalogue.passes[index];
             const year_month_day end = DateOf(season.EndTime());
-            const LocalTime begins =
-                index == 0 ? local_days(first / January / 1) : catalogue.passes[index - 1]->EndTime();
-            const days length = floor<days>(season.EndTime() - begins);
-            Expect(end.year() == first && length >= days(27) && length <= days(32), season.name,
-                   "seasons are a month long and cover one year");
-            Expect(end.month() / end.day() != February / 29, season.name, "most years have no 29 February");
+            // The pack's hat goes by the month, so a season that strays into another would give that one's hat.
+            Expect(end == first / January / 1 + months(index + 1), season.name,
+                   "season m ends as month m does, on the first of the next");
             Expect(catalogue.PassUnlockHats[index] == ListOf(Kind::Hat)[index + 1]->name, season.name,
                    "hat m belongs to month m");
             Expect(!season.limitedCustomizations.empty() && season.limitedChestSlots > 0 &&
@@ -331,6 +350,9 @@ private:
             // The progress bar only starts afresh when its target changes.
             Expect(step > 0 && step != lastStep, entry, "values add up, in steps that differ");
             lastStep = step;
+            const std::string& special = reward.specialChestContentFunction;
+            Expect(special.empty() || special == "RateUs" || special == "MatchmakingReset", entry,
+                   "its special is unknown");
             CheckChests(reward, entry);
         }
         for (const std::optional<Reward>& reward : catalogue.gemsMadnessRewardsOverride) {
