@@ -1,10 +1,12 @@
 #include "app/GameHost.h"
 
+#include "game/course/round/SceneController.h"
 #include "game/data/chests/Chest.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/AnalyticsController.h"
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
+#include "game/ui/menus/home/HomeScreen.h"
 
 namespace vantorel {
 
@@ -38,6 +40,16 @@ void GameHost::CancelNotification(Enums::Notifications id) {
 
 void GameHost::SendAnalytics(const std::string& name, const std::map<std::string, int>& parameters) {
     AnalyticsController::Send(name, {parameters.begin(), parameters.end()});
+}
+
+std::string GameHost::ActiveLevelName() const {
+    return SceneController::I->activeLevelName;
+}
+
+void GameHost::SetAllowedScreens(const std::vector<int>& screens) {
+    if (HomeScreen::I) {
+        HomeScreen::I->SetAllowedScreens(screens);
+    }
 }
 
 void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool, std::function<void()> claimed) {

@@ -18,14 +18,15 @@ public:
     void CancelNotification(Enums::Notifications id) override;
     void SendAnalytics(const std::string& name, const std::map<std::string, int>& parameters) override;
 
-    // There are no menus, courses or lesson steps to ask or to tell, so rewards are credited without being shown.
+    std::string ActiveLevelName() const override;
+    void SetAllowedScreens(const std::vector<int>& screens) override;
+
+    // There are no menu windows or lesson steps to ask or to tell, so rewards are credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
     void OpenDealPurchaseWindow() override {}
     void OpenPassPurchaseWindow() override {}
-    void SetAllowedScreens(const std::vector<int>&) override {}
     void ClubUpgraded() override {}
-    std::string ActiveLevelName() const override { return {}; }
     std::optional<int> ChestSkinChance() const override { return std::nullopt; }
     ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
     float ShopRemainingSpace() const override { return 0; }

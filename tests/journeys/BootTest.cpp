@@ -3,6 +3,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Notifications.h"
+#include "game/course/round/SceneController.h"
 #include "game/data/Host.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
@@ -108,6 +109,13 @@ TEST_F(BootTest, ARestartResumesTheLastMainLesson) {
     EXPECT_EQ(Host::I->Stage(), Stages::PowerupJump);
     Boot();
     EXPECT_EQ(Host::I->LastStage(), Stages::GemsMadness);
+}
+
+TEST_F(BootTest, APowerupLessonsMatchBeginsOnTheLoadedCourse) {
+    Boot();
+    SceneController::I->activeLevelName = "storm_e3";
+    OnboardingController::I->InitOnboarding(Stages::PowerupSuperAim);
+    EXPECT_EQ(TemporaryStorage::I->GenerateLevels(true, 1).front()->name, "storm_e3");
 }
 
 TEST_F(BootTest, TheStoreKnowsEveryProductThatIsOnOffer) {

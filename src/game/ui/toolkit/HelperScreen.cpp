@@ -35,7 +35,10 @@ Object& FloatingCopy(const Object& original, Vec3 worldPosition) {
 
 void StepBackFromScreen(const GameController& game) {
     if (game.gameState == GameController::GameState::Menu) {
-        SharedWindowManager::Open<ApplicationQuitWindow>();
+        // The state reads Menu from the launch on, before there is a menu to quit from.
+        if (HomeScreen::I) {
+            SharedWindowManager::Open<ApplicationQuitWindow>();
+        }
     } else if (!game.IsGameStateLoading() && game.gameState != GameController::GameState::Results) {
         BottomBarGame::I->Pause(BottomBarGame::I->Page == BottomBarGame::Pages::Main);
     }
