@@ -93,7 +93,7 @@ AppWindow::Video::Video(Mode mode) {
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, isHidden ? "1" : "0", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
     }
