@@ -133,6 +133,20 @@ TEST_F(PagerTest, ASwipeAlwaysFinishes) {
     }
 }
 
+TEST_F(PagerTest, AListenerMayLockThePagerOnArrival) {
+    bar->OnButtonPressed.Subscribe(this, [this](int screen) { bar->SetAllowedScreens({screen}); });
+    Stroke(MIDDLE, {{-40, 0}, {-40, 0}});
+    LetGo();
+    ExpectAtRestOn(PROFILE);
+
+    bar->SetAllowedScreens({0, 1, 2, 3, 4});
+    driver->Tap("Tab4");
+    driver->Tap(MIDDLE);
+    driver->Wait(1);
+    ExpectAtRestOn(SETTINGS);
+    EXPECT_THAT(arrivals, ElementsAre(PROFILE, SETTINGS));
+}
+
 TEST_F(PagerTest, NestedViewsEachTakeTheirDirectionAndADragIsNoTap) {
     bar->SwitchScreen(BAG, true);
     int taps = 0;

@@ -177,7 +177,8 @@ void CustomScrollRect::FollowMovement() {
 
 void CustomScrollRect::ReportProgress() {
     const float x = ContentObject().position.x;
-    const int target = scrollingMode == Modes::Button ? targetScreen : StartingScreen + Sign(startingX - x);
+    const int target =
+        scrollingMode == Modes::Button ? targetScreen.value_or(StartingScreen) : StartingScreen + Sign(startingX - x);
     scrollDirection = Sign(std::exchange(lastScrollX, x) - x);
     if (target >= 0 && target < ScreenCount() && target != StartingScreen) {
         OnScrollInProgress.Raise(target, scrollDirection, std::abs(startingX - x));
@@ -186,8 +187,11 @@ void CustomScrollRect::ReportProgress() {
 
 void CustomScrollRect::LetGo() {
     ScrollView::OnEndDrag({});
+    if (targetScreen) {
+        return;
+    }
     const bool wasInterrupted = std::exchange(scrollInterrupted, false);
-    if (scrollingMode == Modes::Swipe && !scrollTween.IsActive()) {
+    if (scrollingMode == Modes::Swipe) {
         SlideTo(SwipeDestination());
     } else if (scrollingMode == Modes::None && wasInterrupted) {
         EnableScreen(CurrentScreen);
@@ -213,10 +217,10 @@ void CustomScrollRect::FinishScroll(int screen) {
         EnableScreen(screen);
     }
     CurrentScreen = screen;
-    targetScreen = -1;
     if (scrollingMode == Modes::Swipe || screen != StartingScreen) {
         OnScrollFinished.Raise(screen);
     }
+    targetScreen.reset();
     scrollingMode = Modes::None;
 }
 

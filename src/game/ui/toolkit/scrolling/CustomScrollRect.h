@@ -79,7 +79,9 @@ private:
     bool isSetUp = false;
 
     Modes scrollingMode = Modes::None;
-    int targetScreen = -1;
+
+    /// From the beginning of a slide until its end has been reported.
+    std::optional<int> targetScreen;
     int scrollDirection = 0;
     float startingX = 0;
     float lastScrollX = 0;
