@@ -168,6 +168,14 @@ Routine Helper::InvokeInCoroutine(float seconds, std::function<void()> action) {
     }
 }
 
+Sprite Helper::PictureOf(std::optional<char> element, const ElementPictures& pictures) {
+    if (!element) {
+        return pictures.back();
+    }
+    const int index = *element - 'A';
+    return index >= 0 && index < Enums::elementCount ? pictures[index] : Sprite();
+}
+
 void Helper::Create() {
     I = this;
     OnUpdate.Clear();

@@ -67,14 +67,6 @@ void Helper::PlayMiniatureFX(const Object& objectToCopy, bool isEmote) {
         .Call([copy] { copy->Destroy(); });
 }
 
-Sprite Helper::PictureOf(std::optional<char> element, const ElementPictures& pictures) {
-    if (!element) {
-        return pictures.back();
-    }
-    const int index = *element - 'A';
-    return index >= 0 && index < Enums::elementCount ? pictures[index] : Sprite();
-}
-
 void Helper::HandleBackKey() {
     if (HomeScreen::I && !HomeScreen::I->MenuLoaded) {
         return;

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/displays/ImageFader.h"
 #include "game/ui/toolkit/displays/ProgressBar.h"
 #include "game/ui/toolkit/displays/RewardAnimator.h"
 #include "game/ui/toolkit/displays/UILabel.h"
@@ -53,6 +54,19 @@ TEST_F(DisplayTest, AClocksHandTurnsOnceASecond) {
     }
     EXPECT_EQ(Get<Label>("Countdown/Time").text, "2h 30m");
     EXPECT_NEAR((Find("Countdown/Hand").rotation * Vec3(0, 1, 0)).x, 1, 0.001f);
+}
+
+TEST_F(DisplayTest, AFadeThatCutsASwapShortLeavesThePictureWhole) {
+    auto& fader = Get<ImageFader>("Avatar/Frame");
+    const Image& frame = Get<Image>("Avatar/Frame");
+    for (const float seconds : {0.0f, 0.25f}) {
+        fader.FadeTo(0, 0.25f, true);
+        driver->Wait(0.2);
+        fader.FadeTo(1, seconds);
+        driver->Wait(0.5);
+        EXPECT_EQ(frame.sprite->name, "avatar_frame_pass");
+        EXPECT_EQ(frame.color.a, 1) << seconds;
+    }
 }
 
 TEST_F(DisplayTest, TappingACounterIsHarmlessWhenNoShopOpens) {

@@ -24,11 +24,16 @@ Sequence ImageFader::FadeTo(int index, float seconds, bool swap) {
     const auto fade = [duration](Image* faded, float alpha) {
         return TweenFade(faded, alpha, duration).Ease(Ease::Linear);
     };
+    const bool cutsSwapShort = isSwap && tween.IsActive();
+    isSwap = duration > 0 && (swap || !tempImage);
+    if (cutsSwapShort && !isSwap) {
+        image->color.a = 1;
+    }
     tween.Kill();
     tween = Sequence(this);
     if (duration == 0) {
         Show(sprite);
-    } else if (swap || !tempImage) {
+    } else if (isSwap) {
         tween.Append(fade(image, 0)).Call([this, sprite] { Show(sprite); }).Append(fade(image, 1));
     } else {
         tempImage->sprite = sprite;

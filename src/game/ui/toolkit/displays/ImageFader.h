@@ -32,6 +32,7 @@ private:
 
     int targetIndex = -1;
     Sequence tween;
+    bool isSwap = false;
 };
 
 }  // namespace vantorel
