@@ -1,9 +1,10 @@
 #include "WidgetTest.h"
+#include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/onboarding/Hint.h"
 #include "game/onboarding/HintManager.h"
-#include "game/ui/toolkit/displays/UIBall.h"
+#include "game/startup/DevelopOptions.h"
 #include "game/ui/toolkit/displays/UIClock.h"
 #include "game/ui/toolkit/displays/UIHand.h"
 #include "game/ui/toolkit/displays/UIRewardGroup.h"
@@ -29,11 +30,7 @@ protected:
         for (int index = 0; index < std::ssize(PRIZES); ++index) {
             Group(index).SetReward(PRIZES[index], true, static_cast<Enums::Color>(index % 5));
         }
-        for (UIBall* ball : Find("Balls").GetAllInChildren<UIBall>()) {
-            ball->SetColor(static_cast<UIBall::Colors>(ball->GetObject().SiblingIndex()));
-        }
         Get<UIClock>("Countdown").SetRemainingTime(52h);
-        Get<UIClock>("PassCountdown").SetColor(Enums::Color::Purple);
         driver->Wait(0.5);
     }
 
@@ -85,7 +82,8 @@ TEST_F(PrizesTest, ABubblePointsAtItsTriggerAndStaysOnScreen) {
     }
 }
 
-TEST_F(PrizesTest, OneTooltipReplacesAnotherAndAPlainOneLeavesByItself) {
+TEST_F(PrizesTest, OneTooltipReplacesAnotherAndAPlainOneLeavesByItselfEvenInAPause) {
+    GameTime::I->scale = 0;
     TapAndWait("Notice");
     EXPECT_EQ(HintManager::Instance->NewHint(12), nullptr);
     TapAndWait("Twofold");
@@ -156,6 +154,22 @@ TEST_F(PrizesTest, TheBannersTakeNoRoomWithLocalContent) {
                                     <Object template="ui/banners" viewport="#View"/></Object>)");
     EXPECT_FALSE(screen.Find("Banners")->IsActive());
     EXPECT_EQ(ScreenBounds(*screen.Find("View")), Rect({0, 0}, {540, 910}));
+}
+
+TEST_F(PrizesTest, TheBannersShowFromThePassesUnlockingToItsPurchase) {
+    DevelopOptions::I->AssetsEnv = DevelopOptions::Environments::Test;
+    const Object& screen = Add(R"(<Object anchor="Fill"><Object name="View" anchor="Fill"/>
+                                    <Object name="Banners" size="1080 224"><UIBanners viewport="#View"/></Object>
+                                  </Object>)");
+    const auto expectShown = [&](bool shown) {
+        EXPECT_EQ(screen.Find("Banners")->IsActive(), shown);
+        EXPECT_EQ(ScreenBounds(*screen.Find("View")), Rect({0, shown ? 112 : 0}, {540, 960}));
+    };
+    expectShown(false);
+    player->PassUnlocked = true;
+    expectShown(true);
+    player->PassPurchased = true;
+    expectShown(false);
 }
 
 TEST_F(PrizesTest, AnEffectIsRemovedOnceItsLastParticleHasDied) {
