@@ -19,6 +19,20 @@ void Loading::ShowLevelLoading(GameController::GameState, std::function<void()> 
     }
 }
 
+void Loading::Describe(Fields&) {}
+
+void Loading::SetScore(int, int, int, float, int, bool) {}
+
+void Loading::AddPlayerShots(int) {}
+
+Result* Loading::GetResult() const {
+    return nullptr;
+}
+
+void Loading::FinishResult() {}
+
+void Loading::FinishLoadingFromGame() {}
+
 void Loading::CoinsLevelEnded() {
     OnboardingController::I->SetSubStage(OnboardingController::SubStages::BallInHole);
 }
