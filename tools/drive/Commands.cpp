@@ -140,6 +140,7 @@ const std::map<std::string_view, void (*)(const Call&)> COMMANDS = {
     {"focus", Focus},
     {"console", RunInConsole},
     {"course", [](const Call& call) { call.driver.StartCourse(std::string(Trim(call.argument))); }},
+    {"putt", [](const Call& call) { call.driver.Putt(); }},
     {"picture", [](const Call& call) { call.driver.SavePicture(Trim(call.argument)); }},
     {"quit", [](const Call&) { Device::I->RequestQuit(); }},
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/Game.h"
+#include "golfer/Golfer.h"
 
 namespace vantorel {
 
@@ -14,7 +15,7 @@ namespace vantorel {
 /// rest.
 class Driver {
 public:
-    explicit Driver(const GameLaunch& launch) : game(launch) {}
+    explicit Driver(const GameLaunch& launch) : game(launch), golfer(game, launch.seed) {}
 
     /// Runs one command line and gives its answer, which says so if it failed.
     nlohmann::ordered_json Run(std::string_view line);
@@ -39,7 +40,10 @@ public:
     void StartCourse(const std::string& name);
 
     /// The ring is up and a shot would fire.
-    static bool CanShoot();
+    static bool CanShoot() { return Golfer::CanShoot(); }
+
+    /// Has the golfer shoot once, and runs frames until the release.
+    void Putt();
 
     /// The middle of the visible label or control whose path ends so.
     static Vec2 CenterOf(std::string_view pathEnding);
@@ -50,6 +54,7 @@ public:
     void SavePicture(const std::filesystem::path& file);
 
     Game game;
+    Golfer golfer;
 };
 
 }  // namespace vantorel

@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
-#include "engine/scene/GameTime.h"
-#include "game/course/ball/PlayerController.h"
-#include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/ui/hud/UIController.h"
 
@@ -25,9 +22,10 @@ void Driver::StartCourse(const std::string& name) {
     }
 }
 
-bool Driver::CanShoot() {
-    return UIController::I && UIController::I->IsBallRingShown() && UIController::I->levelStartCountdownDone &&
-           PlayerController::I->IsIdle() && LevelController::I->playingRound && GameTime::I->scale > 0;
+void Driver::Putt() {
+    if (!golfer.Putt()) {
+        throw std::runtime_error("no shot can be fired");
+    }
 }
 
 }  // namespace vantorel

@@ -69,7 +69,7 @@ void GeyserController::PlayerStayed(PlayerController& player) {
     }
     player.OutsideForceWillApply();
     Body& ball = player.GetRigidbody();
-    ball.AddForce(UP * geyserUpForce + ballDirectionOnEnter * geyserFwdForce);
+    ball.AddForce(ForceAlong(ballDirectionOnEnter));
     if (!std::exchange(impulseAppliedThisCycle, true)) {
         ball.AddImpulse(UP * impulseForce);
         ball.AddForce(-Flat(ball.velocity) * horizontalSlow);

@@ -12,6 +12,9 @@ class GeyserController final : public ElementVolume {
 public:
     void Describe(Fields& fields) override;
 
+    /// The force of the jet on a ball that came in along `direction`.
+    Vec3 ForceAlong(Vec3 direction) const { return UP * geyserUpForce + direction * geyserFwdForce; }
+
     float GetGeyserUpForce() const { return geyserUpForce; }
     void SetGeyserUpForce(float force) { geyserUpForce = force; }
     float GetGeyserFwdForce() const { return geyserFwdForce; }

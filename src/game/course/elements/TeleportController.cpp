@@ -19,6 +19,10 @@ void TeleportController::Describe(Fields& fields) {
     fields.Require("exisPosition", exisPosition);
 }
 
+bool TeleportController::Reverses(Vec3 velocity) const {
+    return Angle(velocity, teleportForward) <= RIGHT_ANGLE;
+}
+
 Vec3 TeleportController::GetExitPosition() const {
     return exisPosition->WorldPosition();
 }
@@ -38,8 +42,7 @@ void TeleportController::PlayerEntered(PlayerController& player) {
         return;
     }
     UIController::I->TriggerPortalAnimation(teleportDelay);
-    const bool isFromTheFront = Angle(player.GetBallVelocity(), teleportForward) > RIGHT_ANGLE;
-    player.EnteredTeleport(teleportPair->GetExitPosition(), !isFromTheFront, teleportDelay);
+    player.EnteredTeleport(teleportPair->GetExitPosition(), Reverses(player.GetBallVelocity()), teleportDelay);
 }
 
 }  // namespace vantorel

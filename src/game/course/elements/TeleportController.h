@@ -10,6 +10,9 @@ class TeleportController final : public ElementVolume {
 public:
     void Describe(Fields& fields) override;
 
+    /// A ball that does not come from the front leaves the other portal with its velocity reversed.
+    bool Reverses(Vec3 velocity) const;
+
     Vec3 GetExitPosition() const;
     void SetBallEnteredMsgReceived(bool value) { ballEnteredMsgReceived = value; }
 

@@ -18,7 +18,7 @@ void WaterController::Describe(Fields& fields) {
 void WaterController::PlayerEntered(PlayerController& player) {
     player.EnteredWater();
     Body& ball = player.GetRigidbody();
-    if (glm::length(ball.velocity) > BounceSpeedThreshold) {
+    if (Bounces(ball.velocity)) {
         ball.AddImpulse(UP * BounceForce);
         Log::Info("Bounce on water");
     }
@@ -26,7 +26,7 @@ void WaterController::PlayerEntered(PlayerController& player) {
 
 void WaterController::PlayerStayed(PlayerController& player) {
     Body& ball = player.GetRigidbody();
-    ball.AddForce(UP * (StaticUpForce + glm::length(ball.velocity) * SpeedMultiplier));
+    ball.AddForce(LiftAt(ball.velocity));
 }
 
 void WaterController::PlayerLeft(PlayerController& player) {

@@ -9,6 +9,10 @@ class WaterController final : public ElementVolume {
 public:
     void Describe(Fields& fields) override;
 
+    /// Whether a ball that enters so fast skips off the surface.
+    bool Bounces(Vec3 velocity) const { return glm::length(velocity) > BounceSpeedThreshold; }
+    Vec3 LiftAt(Vec3 velocity) const { return UP * (StaticUpForce + glm::length(velocity) * SpeedMultiplier); }
+
     /// Less than the ball's weight, or it would float for ever.
     float StaticUpForce = 150;
 

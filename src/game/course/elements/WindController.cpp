@@ -12,10 +12,15 @@ void WindController::Describe(Fields& fields) {
     fields.Add("multiplier", multiplier);
 }
 
+Vec3 WindController::ForceAt(Vec3 velocity) const {
+    return object->Forward() * (std::pow(glm::length(velocity), exponent) * multiplier);
+}
+
 void WindController::PlayerStayed(PlayerController& player) {
     Body& ball = player.GetRigidbody();
-    magnitude = std::pow(glm::length(ball.velocity), exponent) * multiplier;
-    ball.AddForce(object->Forward() * magnitude);
+    const Vec3 force = ForceAt(ball.velocity);
+    magnitude = glm::length(force);
+    ball.AddForce(force);
 }
 
 }  // namespace vantorel

@@ -9,6 +9,8 @@ class WindController final : public ElementVolume {
 public:
     void Describe(Fields& fields) override;
 
+    Vec3 ForceAt(Vec3 velocity) const;
+
     float exponent = 1;
     float multiplier = 7;
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "golfer/Finger.h"
+#include "golfer/Planner.h"
+
+namespace vantorel {
+
+/// A computer player of whatever course is loaded. It only ever touches the game through the pointer, and draws from a
+/// random stream of its own. Keep one for many rounds: it studies each course once.
+class Golfer {
+public:
+    Golfer(Engine& engine, std::uint64_t seed) : engine(engine), finger(engine), random(seed) {}
+
+    /// The ring is up and a shot would fire.
+    static bool CanShoot();
+
+    /// Runs frames until it has released one shot. False when none could be fired within a few seconds.
+    bool Putt();
+
+    /// Runs frames until the next shot can be played. False when the round is over instead, or that takes too long.
+    bool AwaitTurn();
+
+    /// Plays until the ball is holed, which makes it true, or `mostShots` more have been played.
+    bool PlayRound(int mostShots);
+
+    Skill skill;
+
+private:
+    /// Runs frames until the ring can be pressed, turning the camera if a lesson asks for that.
+    bool AwaitRing(double deadline);
+    void Ponder();
+    Shot Plan();
+    void LearnFromLastShot();
+    Shot Fumble(Shot shot);
+
+    Engine& engine;
+    Finger finger;
+    RandomStream random;
+
+    std::string studiedCourse;
+    std::optional<DistanceField> field;
+
+    // Of this round.
+    std::optional<Attempt> lastAttempt;
+    std::vector<Attempt> failures;
+};
+
+}  // namespace vantorel
