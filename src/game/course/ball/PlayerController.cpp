@@ -192,7 +192,7 @@ bool PlayerController::IsAiming() const {
 }
 
 float PlayerController::GetTimeToHole() const {
-    return captureReplay->replay.timeToHole;
+    return captureReplay->replay ? captureReplay->replay->timeToHole : 0;
 }
 
 float PlayerController::GetElapsedPlayTime() const {

@@ -106,14 +106,8 @@ protected:
     Vec3 Ball() const { return player->GetPlayerPosition() - YARD; }
 
     static Object& AddOpponent() {
-        Object& ball = World::I->Root().AddChild("Rival");
-        ball.SetActive(false);
-        ball.tag = Constants::OPPONENT_TAG;
+        Object& ball = Find("Opponent0");
         ball.position = YARD + UP * BALL_RADIUS;
-        ball.Add<OpponentController>();
-        ball.Add<OpponentEnvState>();
-        ball.Add<SphereCollider>().radius = BALL_RADIUS;
-        ball.Add<Body>().SetKinematic(true);
         ball.SetActive(true);
         return ball;
     }
@@ -294,7 +288,7 @@ TEST_F(ElementsTest, AnOpponentTakesGemsAndFeelsSandButNeverMovesThePlayer) {
         driver->Wait(0.5);
         EXPECT_NEAR(glm::distance(Flat(Ball()), {0, 0, -5}), 0, 0.01f) << what;
     }
-    EXPECT_EQ(rival.Get<OpponentController>()->gems, 1);
+    EXPECT_EQ(rival.Get<OpponentController>()->gemsCollected.front(), 1);
     PlacePatch("sand", 2);
     driver->Wait(0.1);
     EXPECT_TRUE(rival.Get<OpponentEnvState>()->inSand);
