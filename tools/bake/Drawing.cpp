@@ -69,14 +69,21 @@ void ReorderToRgba(Raster& pixels) {
     }
 }
 
+/// The file's place lets the drawing include others from its own folder and below.
+RsvgHandle* Open(const std::string& svg, const fs::path& file, GError** error) {
+    const Owned<GInputStream, g_object_unref> stream(
+        g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
+    const Owned<GFile, g_object_unref> place(g_file_new_for_path(file.c_str()));
+    return rsvg_handle_new_from_stream_sync(stream.get(), place.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, error);
+}
+
 void Render(const std::string& svg, Raster& pixels, const fs::path& file) {
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         pixels.bytes.data(), CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.width * Raster::RGBA));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    const Owned<RsvgHandle, g_object_unref> handle(Open(svg, file, &error));
     if (!handle || !rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
         const Owned<GError, g_error_free> failure(error);
         const std::string_view message = failure->message;
@@ -86,8 +93,8 @@ void Render(const std::string& svg, Raster& pixels, const fs::path& file) {
 }
 
 Drawing Draw(const pugi::xml_document& document, std::string name, const fs::path& file) {
-    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
-        throw BakeError(file, fmt::format("the name \"{}\" is not in snake_case", name));
+    if (!std::ranges::all_of(name, [](char letter) { return g_ascii_isalnum(letter) || letter == '_'; })) {
+        throw BakeError(file, fmt::format("the name \"{}\" may hold only letters, digits and underscores", name));
     }
     const pugi::xml_node root = document.document_element();
     Drawing drawing{std::move(name), file, Raster(ReadSide(root, "width", file), ReadSide(root, "height", file))};

@@ -77,7 +77,7 @@ TEST_F(BakeTest, ABadFileGivesOneLineThatNamesIt) {
         {"width='8' height='99999'", "", "height"},
         {"width='8' height='8' data-border='1 2'", "", "four whole numbers"},
         {"width='8' height='8' data-border='4 1 4 1'", "", "no middle"},
-        {"width='8' height='8' data-variants='Red'", "", "snake_case"},
+        {"width='8' height='8' data-variants='dark-red'", "", "only letters"},
     };
     for (const auto& [attributes, body, complaint] : cases) {
         Draw("bad.svg", attributes, body);

@@ -108,7 +108,7 @@ void CatalogueReader::ReadHat(TableRow& row) {
 void CatalogueReader::ReadEmote(TableRow& row) {
     Emote& emote = Add<Emote>(row);
     emote.look = ReadLook(row);
-    emote.group = emote.look.family;
+    emote.group = emote.name;
     emote.animation = emote.look.pattern;
     emote.previewFrameTime = row.Get("preview", USUAL_PREVIEW_FRAME_TIME);
     emote.isDefault = row.Get("default", false);

@@ -8,7 +8,7 @@ namespace vantorel {
 /// A short animation that a player shows to the others during a match.
 class Emote final : public Collectible {
 public:
-    /// The character, and which of its animations this is.
+    /// The figure, a template of the folder "emotes", and which of its animations this is.
     std::string group;
     std::string animation;
     /// How far into the animation the still picture is, from 0 to 1.
