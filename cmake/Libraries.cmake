@@ -1,6 +1,6 @@
 # Each library becomes the target PkgConfig::<name>.
 find_package(PkgConfig REQUIRED)
-foreach(library IN ITEMS SDL2_mixer bullet cpp-httplib egl fmt freetype2 glesv2 gmock imgui libcurl librsvg-2.0
+foreach(library IN ITEMS SDL2_mixer bullet cpp-httplib fmt freetype2 glesv2 gmock imgui libcurl librsvg-2.0
                          polyclipping pugixml sdl2 spdlog sqlite3 stb zlib)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()

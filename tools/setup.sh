@@ -14,7 +14,13 @@ install_packages() {
     [ -n "$missing" ] || return 0
 
     echo "Installing Debian packages: $missing"
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "There is no sudo here: install these packages as root, then run this again." >&2
+            return 1
+        }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     # shellcheck disable=SC2086
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
