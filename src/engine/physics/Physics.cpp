@@ -82,6 +82,10 @@ bool Physics::Pair::operator==(const Pair& pair) const {
     return other == pair.other && sphere == pair.sphere && isOverlap == pair.isOverlap;
 }
 
+bool Physics::Pair::IsOn() const {
+    return other && other->IsOn() && sphere->IsOn();
+}
+
 void Physics::Add(Collider& collider) {
     auto* sphere = dynamic_cast<SphereCollider*>(&collider);
     if (sphere && collider.GetObject().GetInParents<Body>()) {
@@ -115,8 +119,9 @@ void Physics::Move(Body& body) {
     SphereCollider& sphere = body.Sphere();
     if (body.kinematic) {
         body.velocity = body.spin = body.force = Vec3(0);
-        std::ranges::copy_if(previousPairs, std::back_inserter(pairs),
-                             [&sphere](const Pair& pair) { return !pair.isOverlap && pair.sphere == &sphere; });
+        std::ranges::copy_if(previousPairs, std::back_inserter(pairs), [&sphere](const Pair& pair) {
+            return !pair.isOverlap && pair.sphere == &sphere && pair.IsOn();
+        });
         return;
     }
     Object& object = body.GetObject();
@@ -151,7 +156,7 @@ void Physics::Report() {
     }
     for (Pair& pair : pairs) {
         const bool isNew = std::ranges::find(previousPairs, pair) == previousPairs.end();
-        if (pair.other && pair.other->IsOn() && pair.sphere->IsOn()) {
+        if (pair.IsOn()) {
             Tell(pair, isNew ? Phase::Began : Phase::Stayed);
         } else if (isNew) {
             // An earlier listener switched one side off: what never began must not end either.
@@ -173,10 +178,8 @@ void Physics::Tell(const Pair& pair, Phase phase) {
             listener.Tell(COLLISION_CALLS[call], collision);
         }
     };
-    Guarded([&] {
-        tell(*pair.other, *pair.sphere);
-        tell(*pair.sphere, *pair.other);
-    });
+    Guarded([&] { tell(*pair.other, *pair.sphere); });
+    Guarded([&] { tell(*pair.sphere, *pair.other); });
 }
 
 }  // namespace vantorel

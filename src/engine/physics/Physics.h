@@ -48,6 +48,7 @@ private:
         Collision collision;
 
         bool operator==(const Pair& pair) const;
+        bool IsOn() const;
     };
 
     enum class Phase { Began, Stayed, Ended };

@@ -7,6 +7,8 @@ namespace {
 
 /// In radii. The centre must never cross a face between two looks.
 constexpr float LONGEST_MOVE = 0.5f;
+/// A sphere that is scaled to next to nothing slows down instead of taking endless moves.
+constexpr float MOST_MOVES = 100;
 constexpr int MOST_CONTACTS = 6;
 
 /// Contacts shallower than this are rounding errors.
@@ -44,7 +46,8 @@ std::span<const Collision> SphereSolver::Step(Vec3& inOutPosition, SphereMotion&
 
     Accelerate();
     const float travel = glm::length(motion.velocity) * STEP_SECONDS;
-    const int moves = std::max(1, static_cast<int>(std::ceil(travel / (radius * LONGEST_MOVE))));
+    const float wantedMoves = travel > 0 ? std::ceil(travel / (radius * LONGEST_MOVE)) : 1;
+    const int moves = static_cast<int>(std::clamp(wantedMoves, 1.0f, MOST_MOVES));
     Gather(colliders, travel + 2 * radius);
     for (int move = 0; move < moves; ++move) {
         // A blow from an obstacle may speed the sphere up, but only the next step is measured for that.

@@ -12,7 +12,10 @@ void Input::Deliver() {
     pressedKeys.reset();
     wasPointerPressed = false;
     wasPointerReleased = false;
-    for (const InputEvent& event : std::exchange(queue, {})) {
+    // One at a time, so that a listener that throws does not lose the release that follows.
+    for (std::size_t left = queue.size(); left > 0; --left) {
+        const InputEvent event = std::move(queue.front());
+        queue.erase(queue.begin());
         if (!filter || !filter->Takes(event)) {
             Handle(event);
         }

@@ -16,7 +16,7 @@ enum class Keep { LocalPose, WorldPose };
 
 /// A node of the scene tree: a pose, a rectangle, components and children, all of which it owns.
 ///
-/// One type serves the course and the interface. Outside a canvas every rectangle is empty, so anchors and pivots have
+/// One type serves the world and the interface. Outside a canvas every rectangle is empty, so anchors and pivots have
 /// no effect there and `position` is simply the position under the parent.
 class Object final : public Tracked {
 public:

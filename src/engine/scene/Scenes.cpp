@@ -8,7 +8,7 @@
 namespace vantorel {
 
 Scenes::Scenes() : Service(this) {
-    World::I->FrameBegan.Subscribe(this, &Scenes::ServeRequest);
+    World::I->Load.Subscribe(this, &Scenes::ServeRequest);
 }
 
 bool Scenes::Exists(const std::string& address) const {

@@ -20,6 +20,8 @@ World::World() : Service(this) {
 void World::RunFrame(double seconds) {
     time.BeginFrame(seconds);
     RunStartSteps();
+    Raise(Load);
+    RunStartSteps();
     Raise(FrameBegan);
     RunStartSteps();
     while (time.BeginStep()) {
@@ -106,7 +108,8 @@ void World::DestroyDoomed() {
                 Call(*component, &Component::Destroyed);
             }
         }
-        object->Detach();
+        // A last step may have switched the object on again, and services point to components that are on.
+        object->Detach()->RefreshActivity();
     }
     doomed.clear();
 }

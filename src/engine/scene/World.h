@@ -22,7 +22,9 @@ public:
 
     // The engine's other systems join the frame here, in this order.
 
-    /// Input is delivered and loads complete.
+    /// A pending load completes. What it brings has started by the time input reaches it.
+    Event<> Load;
+    /// Input is delivered.
     Event<> FrameBegan;
 
     /// In each physics step, after the components' own.

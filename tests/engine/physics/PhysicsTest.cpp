@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentType.h"
+#include "support/LogCapture.h"
 #include "support/WalledBox.h"
 #include "support/WorldTest.h"
 
@@ -18,6 +19,10 @@ public:
     void OnCollisionEnded(const Collision& hit) override { heard.push_back("part " + hit.other->GetObject().name); }
 
     std::vector<std::string> heard;
+};
+
+class Faulty final : public Component, public ContactListener {
+    void OnTriggerEntered(Collider&) override { throw std::logic_error("broken"); }
 };
 
 class PhysicsTest : public WorldTest {
@@ -125,6 +130,26 @@ TEST_F(PhysicsTest, ContactsSurviveKinematicSwitchingAndEndWithTheirCollider) {
     ball.Sphere().SetEnabled(false);
     Step();
     EXPECT_THAT(heard, ElementsAre("hit Floor", "enter Sand", "part Floor", "leave Sand"));
+}
+
+TEST_F(PhysicsTest, AKinematicBallPartsFromAFloorThatIsSwitchedOff) {
+    auto& heard = ball.GetObject().Add<Witness>().heard;
+    box.Shoot({0, 0}, 0, 0);
+    Step();
+    ball.SetKinematic(true);
+    world.Root().Find("Floor")->SetActive(false);
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("hit Floor", "part Floor"));
+}
+
+TEST_F(PhysicsTest, TheBallHearsOfATriggerWhoseOwnListenerFails) {
+    LogCapture log;
+    Build(R"(<Object name="Pond"><BoxCollider isTrigger="true"/></Object>)").Add<Faulty>();
+    auto& heard = ball.GetObject().Add<Witness>().heard;
+    box.Shoot({0, 0}, 0, 0);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("hit Floor", "enter Pond"));
+    EXPECT_THAT(log.errors, ElementsAre("broken"));
 }
 
 TEST_F(PhysicsTest, ACarriedTriggerMeetsOnlyItsLayersAndFollowsMovingOnes) {

@@ -35,6 +35,16 @@ TEST_F(InputTest, EventsWaitForTheFrameKeepTheirOrderAndLastOneFrame) {
     EXPECT_FALSE(input.WasPressed(Key::Space) || input.WasPointerPressed());
 }
 
+TEST_F(InputTest, AListenerThatThrowsDoesNotLeaveThePointerHeld) {
+    input.KeyPressed.Subscribe(this, [] { throw std::logic_error("broken"); });
+    input.PushPress({1, 2});
+    input.PushKey(Key::Back);
+    input.PushRelease({1, 2});
+    EXPECT_THROW(input.Deliver(), std::logic_error);
+    input.Deliver();
+    EXPECT_THAT(heard, ElementsAre("press 1 2", "key", "release"));
+}
+
 TEST_F(InputTest, LosingFocusEndsAHeldPressOnce) {
     input.PushPress({1, 2});
     input.PushFocus(false);

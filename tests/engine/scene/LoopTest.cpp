@@ -31,6 +31,11 @@ private:
     }
 };
 
+/// Switches its object on again as it is destroyed.
+class Stubborn final : public Component {
+    void Destroyed() override { object->SetActive(true); }
+};
+
 class Loop : public WorldTest {
 protected:
     Loop() { Probe::journal.clear(); }
@@ -40,11 +45,13 @@ protected:
 };
 
 TEST_F(Loop, ASceneIsCreatedThenAnnouncedThenStarted) {
+    const Subscription input = world.FrameBegan.Subscribe(this, [] { Probe::journal.emplace_back("input"); });
     scenes.Load(this, "fixtures/scene/Yard", [](Object*) { Probe::journal.emplace_back("loaded"); });
     EXPECT_FALSE(scenes.Find("Yard"));
     RunFrames(1);
-    EXPECT_THAT(Probe::journal, ElementsAre("A create", "B create", "loaded", "A start", "B start"));
+    EXPECT_THAT(Probe::journal, ElementsAre("A create", "B create", "loaded", "A start", "B start", "input"));
 
+    input.Cancel();
     Probe::journal.clear();
     const Ref<Object> hidden = scenes.Find("Yard")->Find("Hidden");
     hidden->SetActive(true);
@@ -53,6 +60,15 @@ TEST_F(Loop, ASceneIsCreatedThenAnnouncedThenStarted) {
     RunFrames(1);
     EXPECT_THAT(Probe::journal, ElementsAre("Hidden create", "Hidden start", "Hidden off", "Hidden destroyed"));
     EXPECT_FALSE(hidden);
+}
+
+TEST_F(Loop, NoComponentIsDeletedWhileItIsOn) {
+    object.Add<Probe>();
+    object.Add<Stubborn>();
+    object.Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Probe::journal,
+                ElementsAre("Walker create", "Walker start", "Walker off", "Walker destroyed", "Walker off"));
 }
 
 TEST_F(Loop, StepsSeeTheirOwnTimeAndDrawingGlidesBetweenThem) {
