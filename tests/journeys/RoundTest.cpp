@@ -32,16 +32,7 @@ protected:
     RoundTest() {
         launch.settings = {"developMenu=true"};
         Start();
-        SceneController::I->levelLoaded.Subscribe(this, &RoundTest::SeatOpponents);
         driver->Wait(0.2);
-    }
-
-    /// Opponents that do nothing but what a test reports of them.
-    void SeatOpponents() {
-        MatchController::I->opponents.clear();
-        for (int index = 0; index < MatchController::OPPONENT_COUNT; ++index) {
-            MatchController::I->opponents.emplace_back(&Find("Match").AddChild("Rival").Add<OpponentController>());
-        }
     }
 
     static void HoleOpponent(int index, int shots) {
@@ -53,7 +44,11 @@ protected:
         opponent.opponentInHole.Raise(opponent);
     }
 
-    void AwaitShot() { ASSERT_TRUE(driver->WaitUntil(Driver::CanShoot, 20)); }
+    /// From then on the opponents do nothing but what a test reports of them.
+    void AwaitShot() {
+        ASSERT_TRUE(driver->WaitUntil(Driver::CanShoot, 20));
+        MatchController::I->StopAllReplays();
+    }
 
     void StartMatch() {
         const auto& levels = Catalogue::I->allLevels;
@@ -115,7 +110,7 @@ TEST_F(RoundTest, TheLevelListLeadsOntoACourseThatIsHoledByPointer) {
     EXPECT_EQ(effects.ChildCount(), 1);
     driver->Wait(5);
     EXPECT_EQ(effects.ChildCount(), 0);
-    EXPECT_THAT(MatchmakingStats::I->roundScores, testing::IsEmpty());
+    EXPECT_THAT(MatchmakingStats::I->roundsStats, testing::IsEmpty());
 
     driver->Tap("ToggleTools");
     driver->Tap("Restart");
@@ -147,7 +142,7 @@ TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
     }
     EXPECT_EQ(State(), GameState::Results);
     EXPECT_EQ(driver->Run("state")["course"], nullptr);
-    EXPECT_THAT(MatchmakingStats::I->roundScores,
+    EXPECT_THAT(MatchmakingStats::I->roundsStats,
                 ElementsAre(Pair("forest_e1", ElementsAre(1)), Pair("forest_e4", ElementsAre(1)),
                             Pair("storm_e3", ElementsAre(1))));
 }
@@ -176,7 +171,7 @@ TEST_F(RoundTest, ARoundThatRunsOutScoresTenAndLeavesNothingToTheNextCourse) {
     PlayerController::I->SetPlayerPosition(HoleController::I->GetHolePosition() + Vec3(0, 0.3f, 0), true);
     driver->Wait(1);
     EXPECT_FALSE(LevelController::I->playerInHole);
-    EXPECT_THAT(MatchmakingStats::I->roundScores, ElementsAre(Pair("forest_e1", ElementsAre(10))));
+    EXPECT_THAT(MatchmakingStats::I->roundsStats, ElementsAre(Pair("forest_e1", ElementsAre(10))));
 
     driver->StartCourse("forest_e1");
     AwaitShot();

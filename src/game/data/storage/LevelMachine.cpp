@@ -1,3 +1,4 @@
+#include "engine/scene/Content.h"
 #include "game/data/Host.h"
 #include "game/data/Lists.h"
 #include "game/data/TemporaryStorage.h"
@@ -19,6 +20,14 @@ void DropUnlessElements(const Saved<std::string>& saved) {
     if (letters.empty() || letters.find_first_not_of(ALL_ELEMENTS) != std::string::npos) {
         DropDamaged(saved.Key());
     }
+}
+
+/// The levels that a match may be played on: a course joins as soon as its file is there.
+std::vector<Level*> LevelPool() {
+    const auto hasCourse = [](const Level* level) {
+        return Content::I->Exists("courses/" + level->sceneName + ".xml");
+    };
+    return Preferring(Catalogue::I->allLevels, hasCourse);
 }
 
 /// These two lessons are taught on the course that is already loaded.
@@ -82,7 +91,7 @@ ElementDraw TemporaryStorage::MakeElementDraw(int wishChanceMultiplier) const {
 }
 
 MatchLevels TemporaryStorage::GenerateLevels(bool silent, int wishChanceMultiplier) {
-    const MatchLevels drawn = DrawLevels(Catalogue::I->allLevels, MakeElementDraw(wishChanceMultiplier), LessonLevel());
+    const MatchLevels drawn = DrawLevels(LevelPool(), MakeElementDraw(wishChanceMultiplier), LessonLevel());
     if (silent) {
         return drawn;
     }
@@ -97,7 +106,7 @@ void TemporaryStorage::SaveGeneratedLevels(MatchLevels levels) {
     for (std::size_t round = 0; round < levels.size(); ++round) {
         Saved<std::string> name(fmt::format("generated_level_{}", round));
         // Relaunching is no way to spin again.
-        if (Level* kept = FindByName(Catalogue::I->allLevels, name.Get()); kept && isFirstOfRun) {
+        if (Level* kept = FindByName(LevelPool(), name.Get()); kept && isFirstOfRun) {
             levels[round] = kept;
         }
         name = levels[round]->name;
