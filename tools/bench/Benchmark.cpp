@@ -1,5 +1,6 @@
 #include "bench/Benchmark.h"
 
+#include <ctime>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -16,10 +17,20 @@ void Report(std::string_view name, double value, std::string_view unit) {
     std::fflush(stdout);
 }
 
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 void Timings::Time(const std::function<void()>& work) {
+    processorSeconds -= ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    processorSeconds += ProcessorSeconds();
+}
+
+double Timings::ProcessorMean() const {
+    return processorSeconds * 1000 / static_cast<double>(milliseconds.size());
 }
 
 double Timings::Mean() const {

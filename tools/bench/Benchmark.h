@@ -22,6 +22,9 @@ struct Benchmark {
 /// Prints "name value unit".
 void Report(std::string_view name, double value, std::string_view unit);
 
+/// The processor time that the program has used so far.
+double ProcessorSeconds();
+
 /// Durations of repeated work, in milliseconds.
 class Timings {
 public:
@@ -29,11 +32,15 @@ public:
 
     double Mean() const;
 
+    /// The same in processor time, summed over all threads, which a busy machine distorts far less.
+    double ProcessorMean() const;
+
     /// The duration that this share of all do not exceed: 0.5 is the median and 1 the longest.
     double Quantile(double share) const;
 
 private:
     std::vector<double> milliseconds;
+    double processorSeconds = 0;
 };
 
 }  // namespace vantorel

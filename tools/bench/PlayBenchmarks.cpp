@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "bench/Benchmark.h"
 #include "drive/Driver.h"
 #include "engine/platform/AppWindow.h"
@@ -19,10 +17,6 @@ constexpr int FRAMES_A_COURSE = 300;
 constexpr int ROUNDS_A_LEVEL = 10;
 constexpr std::array SKILL_LEVELS{0.0f, 0.3f, 0.6f, 1.0f};
 
-double ProcessorSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 void Show(Game& game) {
     Gpu::Finish();
     game.Window().Present();
@@ -38,14 +32,11 @@ void DrawFrame(Game& game) {
 void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQuad& quad) {
     Timings frames;
     Timings references;
-    double processorSeconds = 0;
     int drawn = 0;
     while (drawn < FRAMES_A_COURSE && driver.golfer.AwaitTurn() && driver.golfer.Putt()) {
         DrawFrame(driver.game);
         for (int frame = 0; frame < FRAMES_A_SHOT; ++frame, ++drawn) {
-            processorSeconds -= ProcessorSeconds();
             frames.Time([&] { DrawFrame(driver.game); });
-            processorSeconds += ProcessorSeconds();
             references.Time([&] {
                 quad.Draw(driver.game.Window().PixelSize());
                 Show(driver.game);
@@ -57,8 +48,9 @@ void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQu
     }
     Report(course + "_frame_mean", frames.Mean(), "ms");
     Report(course + "_frame_p99", frames.Quantile(0.99), "ms");
-    Report(course + "_frame_processor", processorSeconds * 1000 / drawn, "ms");
+    Report(course + "_frame_processor", frames.ProcessorMean(), "ms");
     Report(course + "_frame_to_quad", frames.Mean() / references.Mean(), "x");
+    Report(course + "_frame_to_quad_processor", frames.ProcessorMean() / references.ProcessorMean(), "x");
 }
 
 const Benchmark FRAMES("frames", [](const GameLaunch& launch) {
@@ -70,13 +62,12 @@ const Benchmark FRAMES("frames", [](const GameLaunch& launch) {
     const ReferenceQuad quad;
     for (const std::string& course : SceneController::ListGameLevels()) {
         Timings load;
-        const double before = ProcessorSeconds();
         load.Time([&] {
             driver.StartCourse(course);
             DrawFrame(driver.game);
         });
         Report(course + "_load", load.Mean(), "ms");
-        Report(course + "_load_processor", (ProcessorSeconds() - before) * 1000, "ms");
+        Report(course + "_load_processor", load.ProcessorMean(), "ms");
         MeasureDrawing(driver, course, quad);
     }
 });

@@ -100,7 +100,9 @@ void Planner::Consider(const Shot& shot) {
 void Planner::ConsiderStraightShots() {
     const Vec3 goal = way.empty() ? HoleController::I->GetHolePosition() : way.back();
     for (const float overshoot : OVERSHOOTS) {
-        Consider({Shot::YawBetween(start, goal), StrengthToRoll(glm::distance(start, goal) + overshoot)});
+        if (overshoot < skill.sight) {
+            Consider({Shot::YawBetween(start, goal), StrengthToRoll(glm::distance(start, goal) + overshoot)});
+        }
     }
 }
 
