@@ -17,9 +17,17 @@ constexpr int FRAMES_A_COURSE = 300;
 constexpr int ROUNDS_A_LEVEL = 10;
 constexpr std::array SKILL_LEVELS{0.0f, 0.3f, 0.6f, 1.0f};
 
+/// Without a display the window stays hidden, which leaves out what showing a frame costs.
+GameLaunch InWindow(GameLaunch launch) {
+    if (std::getenv("DISPLAY")) {
+        launch.windowTitle = "Benchmark";
+    }
+    return launch;
+}
+
 void Show(Game& game) {
+    game.Window().PresentAtOnce();
     Gpu::Finish();
-    game.Window().Present();
 }
 
 void DrawFrame(Game& game) {
@@ -54,7 +62,7 @@ void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQu
 }
 
 const Benchmark FRAMES("frames", [](const GameLaunch& launch) {
-    Driver driver(launch);
+    Driver driver(InWindow(launch));
     driver.StartCourse(SceneController::ListGameLevels().back());
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         DrawFrame(driver.game);

@@ -5,7 +5,8 @@
 namespace vantorel {
 namespace {
 
-constexpr Skill BEGINNER{.aimError = 30, .forceError = 0.7f, .sight = 7, .ideas = 6, .boldness = 1, .gemFondness = 0.03f};
+constexpr Skill BEGINNER{
+    .aimError = 30, .forceError = 0.7f, .sight = 7, .ideas = 6, .boldness = 1, .gemFondness = 0.03f};
 constexpr Skill COMPETENT;
 constexpr float LEAST_HUMAN_SECONDS = 2;
 constexpr float MOST_BEGINNER_SECONDS = 6;

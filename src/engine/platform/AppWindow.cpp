@@ -149,8 +149,12 @@ void AppWindow::PumpEvents() {
     Input::I->SetScreenSize(PixelSize());
 }
 
-void AppWindow::Present() {
+void AppWindow::PresentAtOnce() {
     SDL_GL_SwapWindow(window.get());
+}
+
+void AppWindow::Present() {
+    PresentAtOnce();
     if (mode == Mode::Shown) {
         WaitForNextFrame();
     }

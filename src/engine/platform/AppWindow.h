@@ -34,6 +34,7 @@ public:
 
     /// Shows what was drawn and, in a shown window, waits until the next frame is due.
     void Present();
+    void PresentAtOnce();
 
     glm::ivec2 PixelSize() const;
     bool IsMinimized() const;

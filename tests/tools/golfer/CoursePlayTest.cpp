@@ -13,6 +13,7 @@ namespace vantorel {
 namespace {
 
 constexpr int RANDOM_SHOTS = 300;
+constexpr int MOST_TRIES_TO_LAY = 1000;
 
 /// Just short of the long roll's rewind. A chain of elements may now and then take that long; more often means a trap.
 constexpr double LONG_ROLL_SECONDS = 14.9;
@@ -51,7 +52,7 @@ protected:
     /// Anywhere that a ball can lie still.
     void LayBallAtRandom() {
         const CoursePlan& plan = *level->GetObject().Get<CoursePlan>();
-        while (true) {
+        for (int tries = 0; tries < MOST_TRIES_TO_LAY; ++tries) {
             const Vec2 point{random.Float(plan.bounds.min.x, plan.bounds.max.x),
                              random.Float(plan.bounds.min.z, plan.bounds.max.z)};
             const std::vector<float> heights = plan.floor.HeightsAt(point);
@@ -66,6 +67,7 @@ protected:
                 }
             }
         }
+        FAIL() << "the ball rests nowhere";
     }
 
     bool IsClear(Vec3 place) const {
@@ -119,7 +121,7 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
     World::I->Simulate.Subscribe(this, [this] { WatchForBreaches(); });
     std::vector<std::string> longRolls;
     for (int count = 0; count < RANDOM_SHOTS; ++count) {
-        LayBallAtRandom();
+        ASSERT_NO_FATAL_FAILURE(LayBallAtRandom());
         const int strength = random.Int(1, 130);
         const Shot shot = Planner::Allowed({random.Float(-180, 180), strength, strength > Shot::FULL_STRENGTH});
         const Vec3 from = player->GetPlayerPosition();
