@@ -25,6 +25,20 @@ constexpr double LONGEST_TURN_SECONDS = 40;
 constexpr float LEAST_GAIN = 1;
 constexpr float FACING_DEGREES = 5;
 
+// Of the shots among which a paced round chooses.
+constexpr int MISJUDGEMENTS = 7;
+constexpr float WEAKEST_MISJUDGEMENT = 0.3f;
+constexpr float STRONGEST_MISJUDGEMENT = 1.4f;
+constexpr float MISJUDGED_DEGREES = 20;
+
+/// While every choice would drop, further and wilder ones are tried.
+constexpr int MOST_MISJUDGEMENTS = 21;
+
+constexpr float PACE_EXPONENT = 1.7f;
+
+/// In units. Few miss from nearer, so a paced round stays this far out until its last shot.
+constexpr float SHORTEST_MISSED_PUTT = 3;
+
 double Now() {
     return Clock::I->RealSeconds();
 }
@@ -61,7 +75,7 @@ bool Golfer::Putt() {
     // An obstacle may knock the ball away in mid-aim.
     for (const double deadline = Now() + PATIENCE_SECONDS; AwaitRing(deadline);) {
         const Attempt attempt{PlayerController::I->GetPlayerPosition(), Plan()};
-        if (finger.Play(Fumble(attempt.shot))) {
+        if (finger.Play(skill.plannedShots > 0 ? Pace(attempt.shot) : Fumble(attempt.shot))) {
             lastAttempt = attempt;
             return true;
         }
@@ -134,6 +148,39 @@ Shot Golfer::Fumble(Shot shot) {
     shot.yaw += error(skill.aimError);
     shot.strength += RoundToEven(error(skill.forceError) * static_cast<float>(shot.strength));
     return Planner::Allowed(shot);
+}
+
+Shot Golfer::Pace(const Shot& shot) {
+    const auto shotsLeft = static_cast<float>(skill.plannedShots - GameController::I->GetRoundShots());
+    const std::optional<float> distance = field->DistanceAt(PlayerController::I->GetPlayerPosition());
+    if (shotsLeft <= 1 || !distance) {
+        return shot;
+    }
+    // People make their long shots first, and lose the rest near the hole.
+    const float share = std::pow((shotsLeft - 1) / shotsLeft, PACE_EXPONENT);
+    const float wanted = Lerp(SHORTEST_MISSED_PUTT, *distance, share);
+
+    const CourseSurvey survey(*SceneController::I->CurrentLevel());
+    Rehearsal rehearsal(survey);
+    const auto offPace = [&](const Shot& tried) {
+        const Outcome outcome = rehearsal.Play(tried);
+        const auto left = outcome.end == Outcome::End::Rewound ? distance : field->DistanceAt(outcome.position);
+        return left && outcome.end != Outcome::End::Holed ? std::abs(*left - wanted)
+                                                          : std::numeric_limits<float>::infinity();
+    };
+    Shot best = shot;
+    float least = offPace(shot);
+    for (int tries = 0; tries < (std::isinf(least) ? MOST_MISJUDGEMENTS : MISJUDGEMENTS); ++tries) {
+        const float degrees = MISJUDGED_DEGREES * std::max(1.0f, static_cast<float>(tries) / MISJUDGEMENTS);
+        const float force = random.Float(WEAKEST_MISJUDGEMENT, STRONGEST_MISJUDGEMENT);
+        const Shot tried = Planner::Allowed(
+            {shot.yaw + random.Float(-degrees, degrees), RoundToEven(force * static_cast<float>(shot.strength))});
+        if (const float off = offPace(tried); off < least) {
+            best = tried;
+            least = off;
+        }
+    }
+    return best;
 }
 
 }  // namespace vantorel

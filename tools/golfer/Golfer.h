@@ -35,6 +35,9 @@ private:
     void LearnFromLastShot();
     Shot Fumble(Shot shot);
 
+    /// The way of playing the shot that best keeps to the skill's planned number.
+    Shot Pace(const Shot& shot);
+
     Engine& engine;
     Finger finger;
     RandomStream random;

@@ -25,6 +25,9 @@ struct Skill {
     /// What a gem or a coin is worth to it, in shots.
     float gemFondness = 0.004f;
 
+    /// Above 0, it misjudges its shots by just so much that the round takes about this many.
+    int plannedShots = 0;
+
     // The seconds from the ring's appearance to the release lie between these, unless the pull itself takes longer.
     float leastAimSeconds = 0;
     float mostAimSeconds = 0;

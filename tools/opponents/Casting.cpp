@@ -1,0 +1,93 @@
+#include "opponents/Casting.h"
+
+#include <fmt/format.h>
+
+#include "game/match/MatchController.h"
+
+namespace vantorel::Casting {
+namespace {
+
+constexpr int MAX_SHOTS = GameController::MAX_SHOTS;
+constexpr int ROUNDS = 7 * MatchController::SPAWN_COUNT;
+constexpr int MOST_TAKES = 2 * ROUNDS;
+
+/// The first rounds are played flat out, to find the best that can be done.
+constexpr int FLAT_OUT_TAKES = 4;
+constexpr float FLAT_OUT_LEVEL = 0.9f;
+
+/// How often each number of shots is wanted, from the best on. Matchmaking mostly asks for a few shots more.
+constexpr std::array<float, MAX_SHOTS> WEIGHTS{3, 6, 7, 7, 6, 5, 4, 3, 3, 3};
+
+constexpr float LEVEL_LOST_PER_SHOT = 0.2f;
+constexpr float LOWEST_LEVEL = 0.2f;
+
+/// Ideas are most of the bake's time, and a round that is not meant to be the best needs few.
+constexpr int MOST_PACED_IDEAS = 23;
+
+constexpr float TUTORIAL_LEVEL = 0.5f;
+constexpr float TUTORIAL_MOST_AIM_SECONDS = 3.5f;
+
+int CountOf(const std::vector<ReplayV1>& rounds, int shots) {
+    return static_cast<int>(std::ranges::count(rounds, shots, &ReplayV1::shots));
+}
+
+int BestOf(const std::vector<ReplayV1>& rounds) {
+    return std::ranges::min_element(rounds, {}, &ReplayV1::shots)->shots;
+}
+
+/// The number of shots that is furthest from its share. The best may have been luck, so it is not asked for again.
+int MostWanted(const std::vector<ReplayV1>& rounds) {
+    const int best = BestOf(rounds);
+    const auto supply = [&](int shots) { return static_cast<float>(CountOf(rounds, shots)) / WEIGHTS[shots - best]; };
+    int wanted = MAX_SHOTS;
+    for (int shots = MAX_SHOTS - 1; shots > best; --shots) {
+        wanted = supply(shots) < supply(wanted) ? shots : wanted;
+    }
+    return wanted;
+}
+
+Skill SkillForNext(const std::vector<ReplayV1>& rounds) {
+    if (std::ssize(rounds) < FLAT_OUT_TAKES) {
+        return Skill::OfLevel(FLAT_OUT_LEVEL);
+    }
+    const int shots = MostWanted(rounds);
+    const auto spare = static_cast<float>(shots - BestOf(rounds));
+    Skill skill = Skill::OfLevel(std::max(LOWEST_LEVEL, 1 - LEVEL_LOST_PER_SHOT * spare));
+    skill.ideas = std::min(skill.ideas, MOST_PACED_IDEAS);
+    skill.plannedShots = shots;
+    return skill;
+}
+
+}  // namespace
+
+std::vector<ReplayV1> CourseRounds(Studio& studio) {
+    std::vector<ReplayV1> rounds;
+    for (int takes = 0; takes < MOST_TAKES && !IsComplete(rounds); ++takes) {
+        const Take take{.spawn = static_cast<int>(rounds.size()) % MatchController::SPAWN_COUNT,
+                        .skill = SkillForNext(rounds),
+                        .standing = Standing::OfCourse(studio.course, studio.random)};
+        if (std::optional<ReplayV1> round = studio.Record(take)) {
+            rounds.push_back(std::move(*round));
+        }
+    }
+    return rounds;
+}
+
+bool IsComplete(const std::vector<ReplayV1>& rounds) {
+    return std::ssize(rounds) >= ROUNDS && CountOf(rounds, MostWanted(rounds)) > 0;
+}
+
+ReplayV1 TutorialRound(Studio& studio, int spawn, int shots) {
+    Take take{.spawn = spawn, .skill = Skill::OfLevel(TUTORIAL_LEVEL), .isLively = false};
+    take.skill.plannedShots = shots;
+    take.skill.mostAimSeconds = TUTORIAL_MOST_AIM_SECONDS;
+    for (int takes = 0; takes < MOST_TAKES; ++takes) {
+        const std::optional<ReplayV1> round = studio.Record(take);
+        if (round && round->shots == shots && std::ssize(round->moveEvents) == shots && round->rewindEvents.empty()) {
+            return *round;
+        }
+    }
+    throw std::runtime_error(fmt::format("no tutorial round of {} shots came about on {}", shots, studio.course));
+}
+
+}  // namespace vantorel::Casting
