@@ -31,8 +31,11 @@ constexpr float WEAKEST_MISJUDGEMENT = 0.3f;
 constexpr float STRONGEST_MISJUDGEMENT = 1.4f;
 constexpr float MISJUDGED_DEGREES = 20;
 
-/// While every choice would drop, further and wilder ones are tried.
+/// While every choice would drop, further ones are tried.
 constexpr int MOST_MISJUDGEMENTS = 21;
+
+/// In units. A shorter putt takes larger errors to miss.
+constexpr float WILD_PUTT = 10;
 
 constexpr float PACE_EXPONENT = 1.7f;
 
@@ -168,11 +171,12 @@ Shot Golfer::Pace(const Shot& shot) {
         return left && outcome.end != Outcome::End::Holed ? std::abs(*left - wanted)
                                                           : std::numeric_limits<float>::infinity();
     };
+    const float wildness = std::max(1.0f, std::sqrt(WILD_PUTT / std::max(*distance, 1.0f)));
     Shot best = shot;
     float least = offPace(shot);
     for (int tries = 0; tries < (std::isinf(least) ? MOST_MISJUDGEMENTS : MISJUDGEMENTS); ++tries) {
-        const float degrees = MISJUDGED_DEGREES * std::max(1.0f, static_cast<float>(tries) / MISJUDGEMENTS);
-        const float force = random.Float(WEAKEST_MISJUDGEMENT, STRONGEST_MISJUDGEMENT);
+        const float degrees = MISJUDGED_DEGREES * wildness;
+        const float force = random.Float(WEAKEST_MISJUDGEMENT, STRONGEST_MISJUDGEMENT * wildness);
         const Shot tried = Planner::Allowed(
             {shot.yaw + random.Float(-degrees, degrees), RoundToEven(force * static_cast<float>(shot.strength))});
         if (const float off = offPace(tried); off < least) {

@@ -57,6 +57,9 @@ Studio::Studio(const GameLaunch& launch, std::string name)
     if (!UIController::I) {
         throw std::runtime_error("the match's scene did not load");
     }
+    // There are no opponents to fetch yet.
+    TemporaryStorage::I->LevelsGenerated.Unsubscribe(MatchController::I);
+    MatchController::I->StopRoutines();
 }
 
 std::optional<ReplayV1> Studio::Record(const Take& take) {

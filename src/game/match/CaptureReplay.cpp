@@ -14,7 +14,10 @@
 #include "game/data/definitions/Club.h"
 #include "game/match/MatchController.h"
 #include "game/match/replay/ReplayCodec.h"
+#include "game/match/replay/ReplayParameters.h"
+#include "game/match/sources/ReplayCloudClient.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/startup/CloudAssetsConfig.h"
 #include "game/ui/hud/UIController.h"
 
 namespace vantorel {
@@ -48,6 +51,20 @@ void NotePlayer(ReplayV1& replay) {
         replay.clubLevel = club->level;
         replay.clubParts = club->parts;
     }
+}
+
+ReplayParameters UploadParameters() {
+    ReplayV1 player;
+    NotePlayer(player);
+    return {.levelName = SceneController::I->activeLevelName,
+            .shots = GameController::I->GetRoundShots(),
+            .spawnPosition = MatchController::I->GetSpawnPosIndex(),
+            .club = player.club,
+            .clubLevel = player.clubLevel,
+            .trophies = player.trophies,
+            .passPurchased = player.passPurchased,
+            .playerName = player.playerName,
+            .dataType = ReplayV1::TYPE_NAME};
 }
 
 std::string RecordingName() {
@@ -178,6 +195,22 @@ Routine CaptureReplay::StopCaptureAndSaveReplay() {
     const std::string name = RecordingName();
     if (saveLocal) {
         SaveToFile(name + ReplayCodec::FILE_EXTENSION, *replay);
+    }
+    if (CloudAssetsConfig::I->CaptureReplays && upload) {
+        StartRoutine(SaveToCloud(name, replay));
+    }
+}
+
+Routine CaptureReplay::SaveToCloud(std::string name, std::shared_ptr<ReplayV1> record) {
+    const ReplayParameters parameters = UploadParameters();
+    record->shots = parameters.shots;
+    ReplayCloudClient client;
+    Routine sending = client.UploadFile(name, *record, parameters);
+    co_await sending;
+    if (client.isError()) {
+        Log::Error("{}", client.error);
+    } else {
+        Log::Info("File sync success: {}", name);
     }
 }
 

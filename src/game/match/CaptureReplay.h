@@ -55,6 +55,7 @@ private:
     void NotePowerup(ReplayEventType type, bool onOffState);
     bool IsInFirstMove() const;
     Routine StopCaptureAndSaveReplay();
+    Routine SaveToCloud(std::string name, std::shared_ptr<ReplayV1> record);
 
     /// The last move of the record still takes samples.
     bool isMoveOpen = false;

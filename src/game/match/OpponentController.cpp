@@ -19,6 +19,7 @@
 #include "game/match/CaptureReplay.h"
 #include "game/match/OpponentEffectController.h"
 #include "game/match/OpponentEnvState.h"
+#include "game/match/emotes/EmotesManager.h"
 #include "game/match/replay/ReplayCodec.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/hud/UIController.h"
@@ -242,7 +243,10 @@ void OpponentController::CheckMove() {
 }
 
 void OpponentController::CheckEmote() {
-    TakeDue(replay->emoteEvents, progress.emoteEventIndex);
+    const EmoteEvent* event = TakeDue(replay->emoteEvents, progress.emoteEventIndex);
+    if (const Emote* emote = event ? TemporaryStorage::I->GetEmote(event->emote) : nullptr) {
+        EmotesManager::I->SendEmote(*emote, opponentIndex + 1);
+    }
 }
 
 void OpponentController::CheckShot() {
