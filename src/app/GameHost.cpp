@@ -30,6 +30,10 @@ std::optional<OnboardingStage> GameHost::LastStage() const {
     return OnboardingController::I->LastStage();
 }
 
+void GameHost::ClubUpgraded() {
+    OnboardingController::I->ClubUpgraded();
+}
+
 void GameHost::SendNotification(Enums::Notifications id, DateTime time) {
     NotificationManager::Send(id, time);
 }

@@ -13,6 +13,7 @@ public:
 
     std::optional<OnboardingStage> Stage() const override;
     std::optional<OnboardingStage> LastStage() const override;
+    void ClubUpgraded() override;
 
     void SendNotification(Enums::Notifications id, DateTime time) override;
     void CancelNotification(Enums::Notifications id) override;
@@ -21,12 +22,11 @@ public:
     std::string ActiveLevelName() const override;
     void SetAllowedScreens(const std::vector<int>& screens) override;
 
-    // There are no menu windows or lesson steps to ask or to tell, so rewards are credited without being shown.
+    // There are no menu windows to ask or to tell, so rewards are credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
     void OpenDealPurchaseWindow() override {}
     void OpenPassPurchaseWindow() override {}
-    void ClubUpgraded() override {}
     std::optional<int> ChestSkinChance() const override { return std::nullopt; }
     ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
     float ShopRemainingSpace() const override { return 0; }

@@ -9,11 +9,13 @@
 
 namespace vantorel {
 
-/// The real game under the driver, in a player's folder of its own.
+/// The real game under the driver, in a player's folder of its own. It waits in the developers' start menu; a test
+/// of the way in from the launch clears `launch.settings`.
 class GameTest : public testing::Test, public Tracked {
 protected:
     GameTest() {
         launch.dataFolder = folder.path;
+        launch.settings = {"developMenu=true"};
         launch.simulatedTime = FromLocal(*ParseLocalTime("2026-03-11T15:00:00"));
     }
 

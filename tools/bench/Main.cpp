@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
                 const TempFolder folder;
                 GameLaunch launch;
                 launch.dataFolder = folder.path;
+                launch.settings = {"developMenu=true"};
                 launch.simulatedTime = FromLocal(*ParseLocalTime("2026-03-11T15:00:00"));
                 run(launch);
             }

@@ -26,6 +26,7 @@ GameLaunch NewPlayer(const std::filesystem::path& folder) {
     std::filesystem::remove(folder / "save.db");
     GameLaunch launch;
     launch.dataFolder = folder;
+    launch.settings = {"developMenu=true"};
     launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
     return launch;
 }

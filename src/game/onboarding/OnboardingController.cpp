@@ -1,16 +1,72 @@
 #include "game/onboarding/OnboardingController.h"
 
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/SaveFile.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Interface.h"
+#include "game/course/round/SceneController.h"
+#include "game/data/TemporaryStorage.h"
+#include "game/match/GameController.h"
+#include "game/startup/Loading.h"
+#include "game/ui/hud/Counter.h"
+#include "game/ui/hud/UIController.h"
+#include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/MenuActivator.h"
+#include "game/ui/toolkit/scrolling/TabBar.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 namespace {
 
+using Stages = OnboardingController::Stages;
+using SubStages = OnboardingController::SubStages;
+
 constexpr char STAGE_KEY[] = "onboarding_stage";
+constexpr char PRACTICE_COURSE[] = "forest_e1";
+
+/// A dialog that a tap skips.
+struct TapRule {
+    Stages stage;
+    SubStages from;
+    SubStages to;
+    bool staysForCounter = false;
+};
+
+constexpr std::array<TapRule, 5> TAP_RULES{{
+    {Stages::ShotsAndTimeout, SubStages::Counter, SubStages::PullOrRotate},
+    {Stages::ShotsAndTimeout, SubStages::CounterExplained, SubStages::CounterCanExplain, true},
+    {Stages::LevelMachine, SubStages::ExplainLevelMachine, SubStages::LevelsRolling},
+    {Stages::LevelMachine, SubStages::LevelsRolled, SubStages::LevelMachineReady},
+    {Stages::PowerupSuperAim, SubStages::BallReset, SubStages::PowerupUnlocked},
+}};
+
+bool IsPointerOnCounter() {
+    const Object* pressed = Interface::I->ObjectAt(Input::I->PointerPosition());
+    return pressed && pressed->IsWithin(Counter::I->GetObject());
+}
+
+bool IsRoadReady() {
+    return TrophyRoadScreen::I && TrophyRoadScreen::I->LoadingDone && SharedWindowManager::OpenedWindows.empty();
+}
+
+bool AreBarsReady() {
+    return TabBar::AllBarsInitialized && SharedWindowManager::OpenedWindows.empty();
+}
+
+std::string CourseOfPowerupLesson(Stages lesson) {
+    const int powerup = static_cast<int>(lesson) - static_cast<int>(Stages::PowerupJump);
+    return std::string(EntryOf(TemporaryStorage::powerupOnboardingLevels, powerup));
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(OnboardingController);
+
+void OnboardingController::Describe(Fields& fields) {
+    fields.Add("minimalTextDisplaySeconds", minimalTextDisplaySeconds);
+}
 
 std::optional<OnboardingStage> OnboardingController::LastStage() const {
     const auto saved = static_cast<Stages>(SaveFile::I->GetInt(STAGE_KEY, -1));
@@ -29,15 +85,131 @@ void OnboardingController::SetLastStage(std::optional<Stages> value) {
 }
 
 void OnboardingController::InitOnboarding(std::optional<Stages> value) {
-    stage = value;
+    if (std::exchange(stage, value) == value) {
+        return;
+    }
     if (stage && !PowerupOnboarding()) {
         SetLastStage(stage);
     }
     OnboardingStageChanged.Raise(stage);
+    if (menuLoaded) {
+        OnMenuLoaded();
+    } else if (UIController::I) {
+        UIController::I->OnMainMenuSelected(false);
+    }
+}
+
+void OnboardingController::SetSubStage(SubStages value) {
+    if (std::exchange(subStage, value) != value && stage) {
+        PerformStep();
+    }
+}
+
+Routine OnboardingController::MenuLoaded() {
+    const Stages lesson = stage.value_or(Stages::OnboardingFinished);
+    if (HasSteps(lesson)) {
+        co_await BeginLesson(lesson);
+    }
+    if (!std::exchange(menuLoaded, true)) {
+        MainBarScrolled(HomeScreen::I->mainBar->DefaultTab);
+    }
+    if (!HasSteps(lesson)) {
+        PassOn(lesson);
+    }
 }
 
 void OnboardingController::Create() {
     I = this;
+}
+
+void OnboardingController::Start() {
+    if (SceneController::I) {
+        SceneController::I->levelLoaded.Subscribe(this, &OnboardingController::OnSceneLoaded);
+    }
+}
+
+void OnboardingController::Update() {
+    const std::chrono::duration<float> shortest(minimalTextDisplaySeconds);
+    if (!Input::I->WasPointerPressed() || Clock::I->Now() - tutorialTextOpenTime < shortest) {
+        return;
+    }
+    const auto rule = std::ranges::find_if(TAP_RULES, [this](const TapRule& one) { return IsAt(one.stage, one.from); });
+    if (rule != TAP_RULES.end() && !(rule->staysForCounter && IsPointerOnCounter())) {
+        SetSubStage(rule->to);
+    }
+}
+
+void OnboardingController::OnSceneLoaded(const std::string& name) {
+    if (name == SceneController::GAME_LOGIC_SCENE) {
+        ListenToMatch();
+    } else if (name == SceneController::MENU_LOGIC_SCENE && menuLoaded) {
+        OnMenuLoaded();
+    }
+}
+
+Routine OnboardingController::BeginLesson(Stages lesson) {
+    using enum OnboardingStage;
+    const bool followsAtOnce = lesson == ShotsAndTimeout || lesson == PowerupJump || lesson == PowerupSuperAim;
+    if (lesson == Controls || lesson == TrophyRoad || (followsAtOnce && !menuLoaded)) {
+        co_await Until(IsRoadReady);
+    } else if (lesson == Customization) {
+        co_await Until(AreBarsReady);
+    }
+    if (lesson == Controls || followsAtOnce) {
+        BeginCourseLesson(lesson);
+    } else {
+        BeginMenuLesson(lesson);
+    }
+}
+
+void OnboardingController::BeginMenuLesson(Stages lesson) {
+    switch (lesson) {
+    case Stages::FirstGame:
+    case Stages::SecondGame:
+        if (subStage != SubStages::TrophiesAdding) {
+            const bool isHome = menuLoaded && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::HOME;
+            SetSubStage(isHome ? SubStages::Play : SubStages::None);
+        }
+        break;
+    case Stages::TrophyRoad:
+        SetSubStage(SubStages::TrophiesAdding);
+        break;
+    case Stages::Customization:
+    case Stages::ClubUpgrade:
+        SetSubStage(SubStages::Equipment);
+        break;
+    case Stages::BattlePass:
+        SetSubStage(SubStages::OpenBattlePass);
+        break;
+    case Stages::LevelMachine:
+    case Stages::GemsMadness:
+        SetSubStage(SubStages::None);
+        break;
+    case Stages::PowerupMagnet:
+        SetSubStage(SubStages::LevelMachineReady);
+        powerupState = PowerupStates::Locked;
+        break;
+    default:
+        break;
+    }
+}
+
+void OnboardingController::BeginCourseLesson(Stages lesson) {
+    if (lesson == Stages::Controls) {
+        UIController::I->OnLevelSelected(PRACTICE_COURSE);
+        MenuActivator::I->HideMenu();
+    } else if (lesson == Stages::ShotsAndTimeout) {
+        GameController::I->OnboardingSpecialLevelStart();
+        TemporaryStorage::I->GenerateLevels(false, 1);
+        Loading::I->ShowLevelLoading(GameController::GameState::Menu);
+        MenuActivator::I->HideMenu();
+        SceneController::I->RequestGameLevel(PRACTICE_COURSE);
+    } else {
+        UIController::I->OnLevelSelected(CourseOfPowerupLesson(lesson));
+        Loading::I->ShowLevelLoading(GameController::GameState::Menu);
+        MenuActivator::I->HideMenu();
+        powerupState = PowerupStates::Locked;
+    }
 }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/data/OnboardingStage.h"
@@ -10,7 +11,7 @@ namespace vantorel {
 
 class WindowBase;
 
-/// Knows which lesson a new player is in, and which one a restart resumes.
+/// Leads a new player through the lessons: a stage is a lesson and a sub-stage one of its steps.
 class OnboardingController final : public Component {
 public:
     using Stages = OnboardingStage;
@@ -50,13 +51,17 @@ public:
         PowerupUnlocked,
     };
 
+    /// What a tap does to the button of the power-up that is being taught: nothing, switch it on, or toggle it.
+    enum class PowerupStates { Locked, Unlocked, Normal };
+
     static inline Ref<OnboardingController> I;
+
+    void Describe(Fields& fields) override;
 
     /// None while no lesson runs.
     std::optional<Stages> Stage() const { return stage; }
-
     SubStages SubStage() const { return subStage; }
-    void SetSubStage(SubStages value) { subStage = value; }
+    PowerupStates PowerupState() const { return powerupState; }
 
     /// The saved stage; none for a player who has not begun.
     std::optional<Stages> LastStage() const;
@@ -65,11 +70,46 @@ public:
     bool PowerupOnboarding() const { return stage >= Stages::PowerupJump; }
     bool IsAfterStage(Stages other) const { return !stage || *stage > other; }
 
+    /// Starts a lesson, unless it is the one that runs. Before the menu has been shown this also loads the menu.
     void InitOnboarding(std::optional<Stages> value);
-    void CounterTapped() {}
+
+    /// Performs the step, unless it is the present one.
+    void SetSubStage(SubStages value);
+
+    /// Takes up the running lesson once the menu is there. OnMenuLoaded starts that routine.
+    Routine MenuLoaded();
+    void OnMenuLoaded() { StartRoutine(MenuLoaded()); }
+
+    void ToggleOverlay(bool active) { OnOverlayDisplayed.Raise(active); }
+
+    // What happens on a course
+    void LevelReady();
+    void BallPullStart();
+    void BallPullChanged(int force, bool overpower);
+    void BallPullStop(bool shot);
+    void BallStopped();
+    void BallInHole();
+    void GameEnded();
+    void CountdownStarted();
+    void CountdownUpdated();
+    void CounterTapped();
+    void PowerupActivated();
+
+    // What happens in the menu
+    void GameStarted();
+    void GameFinished();
+    void MainBarScrolled();
+    void MainBarScrolled(int to);
+    void TrophyRoadProgress();
+    void TrophyRoadRankUnlocked();
+    void ChestClaimed(bool opened);
+    void CustomizationSelected();
+    void GemsMadnessUnlocked();
+    void LevelMachineStopped();
+    void ClubUpgraded();
 
     /// Every window reports here before its other listeners hear of it.
-    void WindowOpened(WindowBase* window, bool opened) { WindowChanged.Raise(window, opened); }
+    void WindowOpened(WindowBase* window, bool opened);
 
     Event<std::optional<Stages>> OnboardingStageChanged;
     Event<WindowBase*, bool> WindowChanged;
@@ -79,9 +119,38 @@ public:
 
 private:
     void Create() override;
+    void Start() override;
+    void Update() override;
+
+    bool IsAt(Stages lesson, SubStages step) const { return stage == lesson && subStage == step; }
+
+    void OnSceneLoaded(const std::string& name);
+    Routine BeginLesson(Stages lesson);
+    void BeginMenuLesson(Stages lesson);
+    void BeginCourseLesson(Stages lesson);
+
+    void ListenToMatch();
+    void ShowHandOnBall(bool active);
+    void UpdateUIHand();
+
+    /// In these stages the player is only shown the way to the next match.
+    bool IsLedToPlay() const;
+    void ResultsClosed();
+    void FollowWindows(const WindowBase* window, bool opened);
+
+    void PerformStep();
+    static bool HasSteps(Stages lesson);
+    void PassOn(Stages lesson);
+
+    /// A tap skips a dialog only this long after it has opened.
+    float minimalTextDisplaySeconds = 1;
 
     std::optional<Stages> stage;
     SubStages subStage = SubStages::None;
+    PowerupStates powerupState = PowerupStates::Locked;
+    bool menuLoaded = false;
+    bool showUIHand = false;
+    DateTime tutorialTextOpenTime;
 };
 
 }  // namespace vantorel

@@ -127,8 +127,7 @@ void UIController::Create() {
 void UIController::Start() {
     ListenToBall();
     ListenToCourses();
-    bool isDeveloping = DevelopOptions::I->developMenu;
-    isDeveloping |= !Scenes::I->Exists("scenes/Menu");
+    const bool isDeveloping = DevelopOptions::I->developMenu;
     developMenu->SetActive(isDeveloping);
     toggleDevelUIButton->SetActive(isDeveloping);
     if (!isDeveloping) {

@@ -1,5 +1,6 @@
 #include "game/ui/toolkit/displays/UIBall.h"
 
+#include "engine/render/flat/Atlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -17,7 +18,9 @@ void UIBall::Describe(Fields& fields) {
 }
 
 void UIBall::SetBall(const Ball& definition) {
-    ball->sprite = Sprite::Named(definition.icon);
+    if (const Sprite picture = Atlas::I->Find(definition.icon)) {
+        ball->sprite = picture;
+    }
 }
 
 void UIBall::SetColor(Colors color) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/data/Enums.h"
+#include "game/ui/toolkit/windows/Window.h"
+
+namespace vantorel {
+
+/// Offers a power-up, or gives the first ones away with their lesson.
+class BuyBoosterWindow final : public Window<BuyBoosterWindow> {
+public:
+    void Init(Enums::Powerup offered, bool claim) {
+        powerup = offered;
+        isClaim = claim;
+    }
+
+private:
+    Enums::Powerup powerup = Enums::Powerup::Jump;
+    bool isClaim = false;
+};
+
+}  // namespace vantorel
