@@ -49,6 +49,9 @@ public:
     void KickFromMatch();
     void OnMatchmakingReset();
 
+    /// Leaves the match and shows the menu.
+    void ReturnToMenu();
+
     /// Puts the ball back on its tee. Unless a course's load is the cause, play goes on after a moment.
     void ResetGame(bool triggeredByLevelLoad);
 
@@ -70,7 +73,6 @@ private:
     void Start() override;
 
     void BeginMatch(GameState state);
-    void ReturnToMenu();
     void OnGameLevelStartedLoading(const std::string& name);
     void OnGameLevelPresented();
     void OnFlyoverAnimationFinished();

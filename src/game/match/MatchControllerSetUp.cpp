@@ -172,11 +172,13 @@ void MatchController::AssignNamesToOpponents() {
     std::vector<std::string> used{TemporaryStorage::I->Name.Get()};
     const auto names = Constants::Names();
     const ReplayList& replays = matchDataContainer.replays.front();
-    for (const auto& replay : replays) {
-        if (Contains(used, replay->playerName)) {
-            replay->playerName = Random::I->Pick(names);
+    for (int index = 0; index < std::ssize(replays); ++index) {
+        std::string& name = replays[index]->playerName;
+        if (Contains(used, name)) {
+            name = Random::I->Pick(names);
         }
-        used.push_back(replay->playerName);
+        used.push_back(name);
+        PseudoWorldSpaceController::I->SetOpponentName(index, name);
     }
 }
 

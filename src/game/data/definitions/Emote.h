@@ -8,6 +8,8 @@ namespace vantorel {
 /// A short animation that a player shows to the others during a match.
 class Emote final : public Collectible {
 public:
+    std::string FigureAddress() const { return "emotes/" + group; }
+
     /// The figure, a template of the folder "emotes", and which of its animations this is.
     std::string group;
     std::string animation;

@@ -16,7 +16,7 @@ void EmotesManager::SendEmote(const Emote& emote, int ballIndex) {
     if (ballIndex == PLAYER_BALL) {
         playerEmotePlaying = true;
         CaptureReplay::I->PlayerEmoted(emote);
-        Delay(Rig::Duration("emotes/" + emote.group, emote.animation), [this] { PlayerEmoteFinished(); });
+        Delay(Rig::Duration(emote.FigureAddress(), emote.animation), [this] { PlayerEmoteFinished(); });
     }
     EmoteSent.Raise(emote, ballIndex);
 }

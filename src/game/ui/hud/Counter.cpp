@@ -14,6 +14,8 @@
 #include "game/match/OpponentController.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/startup/Loading.h"
+#include "game/ui/hud/result/Result.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/sound/SoundController.h"
 
@@ -193,7 +195,9 @@ void Counter::UpdateGems() {
 }
 
 void Counter::UpdatePosition() {
-    const int position = LivePosition();
+    const Result* table = Loading::I->GetResult();
+    const int position =
+        table && LevelController::I->playerInHole ? table->GetPlayerResult().LastPosition : LivePosition();
     const std::string text = Helper::Translate(POSITION_TRANSLATIONS.at(position));
     if (!timerStarted && rightPanel.text->text != text) {
         rightPanel.text->text = text;

@@ -53,7 +53,9 @@ private:
     /// Normal and highlighted.
     std::array<Color, 2> headerTextColors;
     std::array<Ref<ResultRow>, ROW_COUNT> rows;
-    std::array<Vec2, ROW_COUNT> rowPositions{};
+
+    /// From one place down to the next.
+    float rowSpacing = 0;
 };
 
 }  // namespace vantorel

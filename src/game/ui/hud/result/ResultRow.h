@@ -14,15 +14,18 @@ namespace vantorel {
 class Emote;
 class EmoteBubble;
 class Image;
-class InterfaceParticles;
 class Label;
 class SequencePlayer;
+class Shine;
 
 /// One player's line in the result table.
 class ResultRow final : public Component, public Standing {
 public:
     template <class T>
     using ByRound = std::array<T, GameController::LEVEL_COUNT>;
+
+    /// The lessons have a single round, and so no column for each.
+    static bool AreRoundsShown();
 
     void Describe(Fields& fields) override;
 
@@ -75,9 +78,9 @@ private:
     void Start() override;
 
     void ShowUnlockedColumns();
-    void ShowTotal();
-    void FlashTimeout(bool shown);
-    void ShowRewards(int gems, int crowns);
+    void ShowTimeoutInTotal(bool shown);
+    void ShowTotalUnlessCovered();
+    void ShowRewards(int gems, int crowns, int trophies);
 
     Ref<Image> infoBackground;
     Ref<Image> infoResult;
@@ -86,8 +89,8 @@ private:
     Ref<Image> avatar;
     Ref<EmoteBubble> emote;
     Ref<Label> nameText;
-    Ref<Object> shineBorder;
-    Ref<InterfaceParticles> shineName;
+    Ref<Shine> shineBorder;
+    Ref<Object> shineName;
     std::vector<Cell> cells;
 
     Ref<Object> totalObject;

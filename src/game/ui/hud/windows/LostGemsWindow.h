@@ -8,16 +8,12 @@ namespace vantorel {
 
 class Label;
 class ProgressBar;
-class UIBooster;
-class UIChest;
+class RewardPreview;
 class UILabel;
-class UIPowerup;
 
 /// Offers to buy back the gems that a place behind the podium has cost.
 class LostGemsWindow final : public Window<LostGemsWindow> {
 public:
-    static constexpr int COINS_PER_GEM = 5;
-
     void Describe(Fields& fields) override;
 
     /// `claimed` is called after a purchase, and never if the offer is declined.
@@ -27,17 +23,13 @@ private:
     void Start() override;
 
     void UpdateCoins();
-    void ShowNextReward();
+    int Price() const;
     void Buy(bool affordable);
 
     Ref<ProgressBar> progressBar;
     Ref<UILabel> label;
     Ref<Label> gemsText;
-    Ref<Object> nextCoins;
-    Ref<Object> nextKeys;
-    Ref<UIPowerup> nextPowerup;
-    Ref<UIBooster> nextBooster;
-    Ref<UIChest> nextChest;
+    Ref<RewardPreview> nextReward;
     Ref<CustomButton> gainButton;
 
     int gems = 0;
