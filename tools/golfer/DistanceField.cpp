@@ -17,10 +17,22 @@ constexpr float SLOW_GROUND = 2.5f;
 constexpr float WATER = 5;
 constexpr float UPSTREAM = 20;
 constexpr float UPHILL_PER_HEIGHT = 3;
+constexpr float SHUNNED = 4;
+
+/// In units. Floor this near the route belongs to it, also where a branch sets out.
+constexpr float ROUTE_HALF_WIDTH = 4;
 
 /// A link counts as a fixed length, for the trouble of hitting it, and a share of its own.
 constexpr float LINK_LENGTH = 7;
 constexpr float LINK_SHARE = 0.4f;
+
+float DistanceTo(const Route& way, Vec3 position) {
+    float least = std::numeric_limits<float>::infinity();
+    for (const RoutePoint& point : way) {
+        least = std::min(least, glm::distance(point.position, position));
+    }
+    return least;
+}
 
 bool IsBlocked(Vec3 from, Vec3 to) {
     const std::optional<RayHit> hit = Physics::I->Raycast(from, to - from, glm::distance(from, to));
@@ -29,7 +41,7 @@ bool IsBlocked(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-DistanceField::DistanceField(const CoursePlan& plan, const CourseSurvey& survey, float ballRadius)
+DistanceField::DistanceField(const CoursePlan& plan, const CourseSurvey& survey, float ballRadius, bool shunsBranches)
     : corner(Plan(plan.bounds.min)), cells(glm::ivec2((Plan(plan.bounds.max) - corner) / CELL_SIDE) + 1) {
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
@@ -42,7 +54,12 @@ DistanceField::DistanceField(const CoursePlan& plan, const CourseSurvey& survey,
     }
     firstSpots.push_back(static_cast<int>(spots.size()));
 
-    const std::vector<Link> links = FindLinks(plan, ballRadius);
+    std::vector<Route> ways = shunsBranches ? std::vector<Route>() : plan.branches;
+    ways.push_back(plan.route);
+    if (shunsBranches) {
+        Shun(plan);
+    }
+    const std::vector<Link> links = FindLinks(ways, ballRadius);
     if (const int hole = Anchor(plan.hole + UP * ballRadius); hole != NO_SPOT) {
         Flood(hole, links);
     }
@@ -78,6 +95,16 @@ void DistanceField::AddSpot(Vec3 position, const CourseSurvey& survey, float bal
     }
 }
 
+void DistanceField::Shun(const CoursePlan& plan) {
+    for (Spot& spot : spots) {
+        const float offRoute = DistanceTo(plan.route, spot.position);
+        const auto isNearer = [&](const Route& branch) { return DistanceTo(branch, spot.position) < offRoute; };
+        if (offRoute > ROUTE_HALF_WIDTH && std::ranges::any_of(plan.branches, isNearer)) {
+            spot.slowness *= SHUNNED;
+        }
+    }
+}
+
 /// Moves the nearest spot on to a place that must be aimed at exactly.
 int DistanceField::Anchor(Vec3 position) {
     const int index = NearestSpot(position);
@@ -87,9 +114,7 @@ int DistanceField::Anchor(Vec3 position) {
     return index;
 }
 
-std::vector<DistanceField::Link> DistanceField::FindLinks(const CoursePlan& plan, float ballRadius) {
-    std::vector<Route> ways = plan.branches;
-    ways.push_back(plan.route);
+std::vector<DistanceField::Link> DistanceField::FindLinks(std::span<const Route> ways, float ballRadius) {
     std::vector<Link> links;
     for (const Route& way : ways) {
         for (std::size_t index = 1; index < way.size(); ++index) {

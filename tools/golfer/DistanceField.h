@@ -13,7 +13,8 @@ namespace vantorel {
 /// from.
 class DistanceField {
 public:
-    DistanceField(const CoursePlan& plan, const CourseSurvey& survey, float ballRadius);
+    /// With `shunsBranches` it leads along the safe route, however much shorter another way is.
+    DistanceField(const CoursePlan& plan, const CourseSurvey& survey, float ballRadius, bool shunsBranches = false);
 
     /// For a ball's centre. None off the floor, and where no way leads to the hole.
     std::optional<float> DistanceAt(Vec3 position) const;
@@ -43,8 +44,9 @@ private:
     };
 
     void AddSpot(Vec3 position, const CourseSurvey& survey, float ballRadius);
+    void Shun(const CoursePlan& plan);
     int Anchor(Vec3 position);
-    std::vector<Link> FindLinks(const CoursePlan& plan, float ballRadius);
+    std::vector<Link> FindLinks(std::span<const Route> ways, float ballRadius);
     void Flood(int hole, const std::vector<Link>& links);
 
     /// Visits the index of each spot at about that height, in the position's cell and the cells round it.

@@ -125,9 +125,10 @@ void Golfer::Ponder() {
 Shot Golfer::Plan() {
     const LevelComponentsContainer& level = *SceneController::I->CurrentLevel();
     const CourseSurvey survey(level);
-    if (std::exchange(studiedCourse, SceneController::I->activeLevelName) != SceneController::I->activeLevelName) {
-        field.emplace(*level.GetObject().Get<CoursePlan>(), survey, PlayerController::I->GetBallRadius());
-    }
+    const auto study = studies.try_emplace({SceneController::I->activeLevelName, skill.shunsBranches},
+                                           *level.GetObject().Get<CoursePlan>(), survey,
+                                           PlayerController::I->GetBallRadius(), skill.shunsBranches);
+    field = &study.first->second;
     LearnFromLastShot();
     return Planner(survey, *field, skill, failures, random).Choose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "golfer/Finger.h"
@@ -42,8 +43,9 @@ private:
     Finger finger;
     RandomStream random;
 
-    std::string studiedCourse;
-    std::optional<DistanceField> field;
+    /// By course, and by whether they shun its branches.
+    std::map<std::pair<std::string, bool>, DistanceField> studies;
+    const DistanceField* field = nullptr;
 
     // Of this round.
     std::optional<Attempt> lastAttempt;

@@ -25,6 +25,9 @@ struct Skill {
     /// What a gem or a coin is worth to it, in shots.
     float gemFondness = 0.004f;
 
+    /// It goes the long, safe way.
+    bool shunsBranches = false;
+
     /// Above 0, it misjudges its shots by just so much that the round takes about this many.
     int plannedShots = 0;
 

@@ -24,6 +24,9 @@ constexpr float LOWEST_LEVEL = 0.2f;
 /// Ideas are most of the bake's time, and a round that is not meant to be the best needs few.
 constexpr int MOST_PACED_IDEAS = 23;
 
+/// Of the rounds that have shots to spare.
+constexpr float SAFE_WAY_SHARE = 0.65f;
+
 constexpr float TUTORIAL_LEVEL = 0.5f;
 constexpr float TUTORIAL_MOST_AIM_SECONDS = 3.5f;
 
@@ -46,7 +49,7 @@ int MostWanted(const std::vector<ReplayV1>& rounds) {
     return wanted;
 }
 
-Skill SkillForNext(const std::vector<ReplayV1>& rounds) {
+Skill SkillForNext(const std::vector<ReplayV1>& rounds, RandomStream& random) {
     if (std::ssize(rounds) < FLAT_OUT_TAKES) {
         return Skill::OfLevel(FLAT_OUT_LEVEL);
     }
@@ -54,6 +57,7 @@ Skill SkillForNext(const std::vector<ReplayV1>& rounds) {
     const auto spare = static_cast<float>(shots - BestOf(rounds));
     Skill skill = Skill::OfLevel(std::max(LOWEST_LEVEL, 1 - LEVEL_LOST_PER_SHOT * spare));
     skill.ideas = std::min(skill.ideas, MOST_PACED_IDEAS);
+    skill.shunsBranches = spare > 1 && random.Float(0, 1) < SAFE_WAY_SHARE;
     skill.plannedShots = shots;
     return skill;
 }
@@ -64,7 +68,7 @@ std::vector<ReplayV1> CourseRounds(Studio& studio) {
     std::vector<ReplayV1> rounds;
     for (int takes = 0; takes < MOST_TAKES && !IsComplete(rounds); ++takes) {
         const Take take{.spawn = static_cast<int>(rounds.size()) % MatchController::SPAWN_COUNT,
-                        .skill = SkillForNext(rounds),
+                        .skill = SkillForNext(rounds, studio.random),
                         .standing = Standing::OfCourse(studio.course, studio.random)};
         if (std::optional<ReplayV1> round = studio.Record(take)) {
             rounds.push_back(std::move(*round));

@@ -97,6 +97,16 @@ TEST_F(BakedOpponentsTest, EveryCourseHasTrueRoundsOfEveryStrengthFromEverySpawn
     }
 }
 
+TEST_F(BakedOpponentsTest, SomeGoTheLongWayAndSomeTakeTheShortCut) {
+    Start();
+    const auto passesTheLog = [](const ReplayV1& round) {
+        return std::ranges::any_of(round.moveEvents, [](const MoveEvent& move) {
+            return std::ranges::any_of(move.positions, [](Vec3 place) { return place.x < 3 && place.z > 15; });
+        });
+    };
+    EXPECT_THAT(std::ranges::count_if(BakedRounds("forest_e4"), passesTheLog), AllOf(Ge(8), Le(34)));
+}
+
 TEST_F(BakedOpponentsTest, ARowSaysWhatItsBodyHolds) {
     Start();
     const auto rows = OpenBakedRounds().Run(
