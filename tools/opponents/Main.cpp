@@ -26,6 +26,8 @@ GameLaunch NewPlayer(const std::filesystem::path& folder) {
     std::filesystem::remove(folder / "save.db");
     GameLaunch launch;
     launch.dataFolder = folder;
+    // The developers' start has no intro, and no menu that would cover the course.
+    launch.settings = {"developMenu=true"};
     launch.settings = {"developMenu=true"};
     launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
     return launch;
