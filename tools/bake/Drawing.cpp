@@ -22,12 +22,15 @@ constexpr int LONGEST_SIDE = 2400;
 template <class T, auto RELEASE>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(RELEASE), RELEASE>>;
 
-void Parse(pugi::xml_document& document, const fs::path& file) {
+std::string Read(const fs::path& file) {
     std::ifstream stream(file);
     if (!stream) {
         throw BakeError(file, "cannot be read");
     }
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Parse(pugi::xml_document& document, const std::string& text, const fs::path& file) {
     if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
         const auto line = std::ranges::count(text.substr(0, result.offset), '\n') + 1;
         throw BakeError(fmt::format("{}:{}", file.string(), line), result.description());
@@ -110,7 +113,7 @@ Drawing Draw(const pugi::xml_document& document, std::string name, const fs::pat
 
 std::vector<Drawing> Drawing::AllOf(const fs::path& file) {
     pugi::xml_document document;
-    Parse(document, file);
+    Parse(document, Read(file), file);
     pugi::xml_node root = document.document_element();
     std::istringstream variants(root.attribute("data-variants").value());
     std::vector<Drawing> drawings;
@@ -123,6 +126,12 @@ std::vector<Drawing> Drawing::AllOf(const fs::path& file) {
         drawings.push_back(Draw(document, file.stem(), file));
     }
     return drawings;
+}
+
+Drawing Drawing::OfText(const std::string& svg, std::string name, const fs::path& file) {
+    pugi::xml_document document;
+    Parse(document, svg, file);
+    return Draw(document, std::move(name), file);
 }
 
 bool Drawing::IsOpaque() const {

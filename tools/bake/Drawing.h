@@ -12,6 +12,9 @@ struct Drawing {
     /// The file's one drawing, or one for each of its variants.
     static std::vector<Drawing> AllOf(const std::filesystem::path& file);
 
+    /// A drawing put together in memory; `file` is blamed for its mistakes.
+    static Drawing OfText(const std::string& svg, std::string name, const std::filesystem::path& file);
+
     bool IsOpaque() const;
 
     std::string name;

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <vector>
 
+#include "CosmeticsBake.h"
 #include "FontBake.h"
 #include "SpriteBake.h"
 
@@ -9,13 +10,16 @@ namespace vantorel {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: vantorel-bake atlas|textures CONTENT LIST [SVG...] | index INDEX LIST... | font FOLDER LATIN CYRILLIC";
+    "usage: vantorel-bake atlas|textures CONTENT LIST [SVG...] | cosmetics CONTENT LIST TABLE | "
+    "index INDEX LIST... | font FOLDER LATIN CYRILLIC";
 
 void Bake(std::string_view what, std::span<const Path> paths) {
     if (what == "atlas" && paths.size() >= 2) {
         BakeAtlas(paths[0], paths[1], paths.subspan(2));
     } else if (what == "textures" && paths.size() >= 2) {
         BakeTextures(paths[0], paths[1], paths.subspan(2));
+    } else if (what == "cosmetics" && paths.size() == 3) {
+        BakeCosmetics(paths[0], paths[1], paths[2]);
     } else if (what == "index" && paths.size() >= 2) {
         BakeIndex(paths[0], paths.subspan(1));
     } else if (what == "font" && paths.size() == 3) {

@@ -31,9 +31,14 @@ std::vector<Drawing> DrawAll(std::span<const Path> files) {
     return drawings;
 }
 
+/// The folders inside belong to other bakes, and stay.
 void Empty(const Path& folder) {
-    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            std::filesystem::remove(entry);
+        }
+    }
 }
 
 json DescribeSprite(const Drawing& drawing, int x, int y) {
@@ -74,7 +79,10 @@ void Unpremultiply(Raster& pixels) {
 }  // namespace
 
 void BakeAtlas(const Path& content, const Path& list, std::span<const Path> files) {
-    const std::vector<Drawing> drawings = DrawAll(files);
+    WriteAtlas(content, list, DrawAll(files));
+}
+
+void WriteAtlas(const Path& content, const Path& list, std::span<const Drawing> drawings) {
     std::vector<Cell> cells;
     for (const Drawing& drawing : drawings) {
         cells.push_back(

@@ -66,6 +66,24 @@ TEST_F(BakeTest, TexturesAreNotPremultipliedAndHaveNoDarkSurround) {
     EXPECT_EQ(texture.At(7, 0), (Pixel{0, 255, 0, 0}));
 }
 
+TEST_F(BakeTest, AnUnknownLookWordNamesItsEntry) {
+    std::filesystem::create_directories(folder.path / "assets/definitions");
+    std::filesystem::create_directory_symlink(ProgramFolder() / "content/cosmetics", folder.path / "assets/cosmetics");
+    ASSERT_TRUE(WriteFile(folder.path / "assets/definitions/palette.json", R"({"red": "#FF0000"})"));
+    const struct {
+        std::string kind, look, word;
+    } cases[] = {{"balls", "furry dots red", "furry"},
+                 {"balls", "gloss tartan red", "tartan"},
+                 {"balls", "gloss dots puce", "puce"},
+                 {"trails", "drift frogs red", "frogs"},
+                 {"hats", "wizard tartan red", "tartan"}};
+    for (const auto& [kind, look, word] : cases) {
+        const std::string table = "assets/definitions/" + kind + ".json";
+        ASSERT_TRUE(WriteFile(folder.path / table, fmt::format(R"([{{"name": "oddity", "look": "{}"}}])", look)));
+        EXPECT_THAT(Bake("cosmetics . list.json " + table), AllOf(HasSubstr(table + ": oddity"), HasSubstr(word)));
+    }
+}
+
 TEST_F(BakeTest, ABadFileGivesOneLineThatNamesIt) {
     const struct {
         const char* attributes;

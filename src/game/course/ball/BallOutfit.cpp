@@ -5,22 +5,11 @@
 #include "engine/scene/Fields.h"
 #include "game/course/ball/Wardrobe.h"
 #include "game/data/Constants.h"
-#include "game/data/definitions/Catalogue.h"
 
 namespace vantorel {
 namespace {
 
 constexpr Color CUP_SHADE{0.86f, 0.89f, 0.94f};
-
-template <class Item>
-const Item* FindByAsset(std::string Item::*asset, const std::string& name) {
-    for (const Customization* customization : Catalogue::I->allCustomizations) {
-        if (const auto* item = dynamic_cast<const Item*>(customization); item && item->*asset == name) {
-            return item;
-        }
-    }
-    return nullptr;
-}
 
 void TakeOff(Object* worn) {
     if (worn) {
@@ -73,8 +62,7 @@ void BallOutfit::LoadHat(const std::string& name) {
 }
 
 void BallOutfit::WearMaterial(const std::string& name) {
-    const Ball* ball = FindByAsset(&Ball::material, name);
-    if (!ball || !Wardrobe::DressBall(*renderer, *ball)) {
+    if (!Wardrobe::DressBall(*renderer, name)) {
         Log::Error("Failed to load material.");
         return;
     }
@@ -83,8 +71,7 @@ void BallOutfit::WearMaterial(const std::string& name) {
 }
 
 void BallOutfit::WearTrail(const std::string& name) {
-    const Trail* item = FindByAsset(&Trail::objectName, name);
-    if (Object* made = item ? Wardrobe::MakeTrail(*item, *trailParent) : nullptr) {
+    if (Object* made = Wardrobe::MakeTrail(name, *trailParent)) {
         Replace(trail, *made);
     } else {
         Log::Error("Failed to load the trail template \"{}\".", name);
@@ -92,8 +79,7 @@ void BallOutfit::WearTrail(const std::string& name) {
 }
 
 void BallOutfit::WearHat(const std::string& name) {
-    const Hat* item = FindByAsset(&Hat::objectName, name);
-    if (Object* made = item ? Wardrobe::MakeHat(*item, *hatParent) : nullptr) {
+    if (Object* made = Wardrobe::MakeHat(name, *hatParent)) {
         Replace(hat, *made);
     }
 }

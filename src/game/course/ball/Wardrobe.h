@@ -1,22 +1,23 @@
 #pragma once
 
-#include "game/data/definitions/Cosmetics.h"
+#include <string>
 
 namespace vantorel {
 
 class Model;
 class Object;
 
-/// Gives each kind of cosmetic its shape, for the player's ball and the opponents' alike. An item is found at its
-/// kind's address; one that has no asset there looks like its kind's default.
+/// Gives each cosmetic its shape, for the player's ball and the opponents' alike. An item is asked for by its asset's
+/// name, and made from the file of its look's family at its kind's address.
 namespace Wardrobe {
 
-/// False, with the model unchanged, when the material cannot be read.
-bool DressBall(Model& model, const Ball& ball);
+/// False, with the model unchanged, when there is no such material or it cannot be read.
+bool DressBall(Model& model, const std::string& name);
 
-// Each gives the new child of `parent`, or null when its template cannot be built.
-Object* MakeTrail(const Trail& trail, Object& parent);
-Object* MakeHat(const Hat& hat, Object& parent);
+// Each gives the new child of `parent`, or null when there is no such item or its template cannot be built.
+Object* MakeTrail(const std::string& name, Object& parent);
+Object* MakeHoleEffect(const std::string& name, Object& parent);
+Object* MakeHat(const std::string& name, Object& parent);
 
 }  // namespace Wardrobe
 

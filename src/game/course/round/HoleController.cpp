@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scenes.h"
 #include "game/course/ball/PlayerController.h"
+#include "game/course/ball/Wardrobe.h"
 #include "game/course/layout/CustomTrigger.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/round/HoleComponentsContainer.h"
@@ -40,8 +40,11 @@ void HoleController::LoadHoleEffect(const std::string& name) {
     if (name.empty() || name == Constants::NO_HOLE_EFFECT || !currentHoleComponents) {
         return;
     }
-    Scenes::I->SpawnLater(Constants::HOLE_EFFECT_BASE_PATH + name, *currentHoleComponents->holeEffectParent,
-                          std::bind_front(&HoleController::OnHoleEffectLoaded, this));
+    Delay(0, [this, name, parent = currentHoleComponents->holeEffectParent] {
+        if (parent) {
+            OnHoleEffectLoaded(Wardrobe::MakeHoleEffect(name, *parent));
+        }
+    });
 }
 
 void HoleController::ResetHole() {
