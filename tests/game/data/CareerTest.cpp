@@ -44,7 +44,12 @@ constexpr Player PLAYERS[] = {
 /// final result does, claims whatever is reached, and upgrades whatever it can.
 class CareerTest : public PlayerStateTest, public testing::WithParamInterface<Player> {
 protected:
-    void FillCatalogue(Catalogue& tables) override { tables.Load(); }
+    void FillCatalogue(Catalogue& tables) override {
+        tables.Load();
+        for (Level* level : tables.allLevels) {
+            level->hasCourse = true;
+        }
+    }
 
     void LiveADay(int day) {
         Skip(24h);

@@ -136,6 +136,7 @@ void CatalogueReader::ReadLevel(TableRow& row) {
     level.selectorImage = "level_" + level.name;
     level.inRank = row.Get<int>("inRank");
     level.outRank = row.Get("outRank", Level::NO_RANK);
+    level.hasCourse = Content::I->Exists("courses/" + level.sceneName + ".xml");
     catalogue.allLevels.push_back(&level);
 }
 

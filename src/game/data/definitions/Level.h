@@ -18,6 +18,8 @@ public:
     int inRank = NO_RANK;
     /// Claiming this rank of the trophy road closes it again.
     int outRank = NO_RANK;
+    /// Its course's file is there. Without one it is left out of every match.
+    bool hasCourse = true;
 
     bool unlocked = false;
 };

@@ -1,4 +1,3 @@
-#include "engine/scene/Content.h"
 #include "game/data/Host.h"
 #include "game/data/Lists.h"
 #include "game/data/TemporaryStorage.h"
@@ -22,12 +21,8 @@ void DropUnlessElements(const Saved<std::string>& saved) {
     }
 }
 
-/// The levels that a match may be played on: a course joins as soon as its file is there.
 std::vector<Level*> LevelPool() {
-    const auto hasCourse = [](const Level* level) {
-        return Content::I->Exists("courses/" + level->sceneName + ".xml");
-    };
-    return Preferring(Catalogue::I->allLevels, hasCourse);
+    return Preferring(Catalogue::I->allLevels, &Level::hasCourse);
 }
 
 /// These two lessons are taught on the course that is already loaded.

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/BackgroundTask.h"
 #include "engine/platform/Database.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Fields.h"
 #include "game/match/replay/ReplayCodec.h"
 #include "game/match/sources/BotWardrobe.h"
 
@@ -106,8 +106,8 @@ bool Report(const Request& request, const Outcome& outcome) {
         Log::Info("Rows affected : {}", *outcome.rowCount);
     }
     if (outcome.replays.empty()) {
-        Log::Info("{}: no opponents for {}: {}", request.database.filename().string(), request.levelName,
-                  outcome.failure);
+        Log::Error("{}: no opponents for {}: {}", request.database.filename().string(), request.levelName,
+                   outcome.failure);
     }
     return !outcome.replays.empty();
 }
@@ -116,13 +116,9 @@ bool Report(const Request& request, const Outcome& outcome) {
 
 REGISTER_COMPONENT(LocalReplaysProvider);
 
-void LocalReplaysProvider::Describe(Fields& fields) {
-    fields.Add("database", database);
-}
-
 Routine LocalReplaysProvider::DownloadReplaysForLevel(std::string levelName, ShotTargets opponentShots, int, int,
                                                       OnLoaded onReplaysLoaded, OnFailed onNoReplaysFound) {
-    Request request{Content::I->PathOf(database), levelName, opponentShots};
+    Request request{database, levelName, opponentShots};
     BackgroundTask<Outcome> task([&request] { return FetchReplaysData(request); });
     co_await RealSeconds(SEARCH_SECONDS);
     co_await Until([&task] { return task.IsDone(); });
@@ -136,12 +132,16 @@ Routine LocalReplaysProvider::DownloadReplaysForLevel(std::string levelName, Sho
 
 Routine LocalReplaysProvider::DownloadReplaysForLevelOld(std::string levelName, ShotTargets opponentShots, int, int,
                                                          OnLoaded onReplaysLoaded, OnFailed) {
-    Request request{Content::I->PathOf(database), levelName, opponentShots};
+    Request request{database, levelName, opponentShots};
     const Outcome outcome = FetchReplaysData(request);
     if (Report(request, outcome)) {
         co_await Seconds(SEARCH_SECONDS);
         onReplaysLoaded(outcome.replays);
     }
+}
+
+void LocalReplaysProvider::Create() {
+    database = Content::I->PathOf(DATABASE_ADDRESS);
 }
 
 }  // namespace vantorel

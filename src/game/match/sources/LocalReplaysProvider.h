@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/scene/Component.h"
 #include "game/match/sources/ReplaysProvider.h"
 
@@ -11,8 +13,6 @@ public:
     /// In the content folder. The rounds are in its table `replays2`.
     static constexpr char DATABASE_ADDRESS[] = "replays/localReplays.db";
 
-    void Describe(Fields& fields) override;
-
     Routine DownloadReplaysForLevel(std::string levelName, ShotTargets opponentShots, int playerSpawnPosition,
                                     int trophies, OnLoaded onReplaysLoaded, OnFailed onNoReplaysFound) override;
 
@@ -20,7 +20,10 @@ public:
     Routine DownloadReplaysForLevelOld(std::string levelName, ShotTargets opponentShots, int playerSpawnPosition,
                                        int trophies, OnLoaded onReplaysLoaded, OnFailed onNoReplaysFound);
 
-    std::string database = DATABASE_ADDRESS;
+    std::filesystem::path database;
+
+private:
+    void Create() override;
 };
 
 }  // namespace vantorel
