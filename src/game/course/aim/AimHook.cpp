@@ -2,6 +2,7 @@
 
 #include "engine/animation/SequencePlayer.h"
 #include "engine/scene/Fields.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/aim/PullWarpDataHolder.h"
 #include "game/course/aim/UICurl.h"
 #include "game/ui/toolkit/Helper.h"
@@ -11,7 +12,6 @@ namespace {
 
 /// In canvas units; up to this pull there is no band.
 constexpr float SLACK = 80;
-constexpr float FULL_FORCE = 100;
 
 /// Turns `from` to point from the ring toward the ball.
 Quat TowardBall(Vec3 from, const AimHook::Pull& pull) {
@@ -82,7 +82,8 @@ void AimHook::UpdateRingTransform(const Pull& pull) {
         part->rotation = TowardBall(UP, pull);
         part->scale = Vec3(ringScale);
     }
-    hookRingDarkAnimator->speed = hookRingSpeedCurve.Evaluate(static_cast<float>(pull.force) / FULL_FORCE);
+    hookRingDarkAnimator->speed =
+        hookRingSpeedCurve.Evaluate(static_cast<float>(pull.force) / PullController::FULL_FORCE);
 }
 
 void AimHook::UpdateHookBody(const Pull& pull) {

@@ -3,22 +3,10 @@
 #include "engine/scene/ComponentType.h"
 #include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
-#include "game/course/camera/CameraController.h"
 
 namespace vantorel {
 
 REGISTER_COMPONENT(BallRingEventCapture);
-
-void BallRingEventCapture::Start() {
-    CameraController::I->brain->Moved.Subscribe(this, &BallRingEventCapture::FollowBall);
-}
-
-void BallRingEventCapture::FollowBall() {
-    const PlayerController& player = *PlayerController::I;
-    if (player.IsIdle()) {
-        object->SetWorldPosition({Vec2(CameraController::I->camera->WorldToScreen(player.GetPlayerPosition())), 0});
-    }
-}
 
 void BallRingEventCapture::OnPointerDown(const PointerEvent&) {
     PlayerController::I->pullController->OnPointerDown();

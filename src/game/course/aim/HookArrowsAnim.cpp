@@ -1,15 +1,11 @@
 #include "game/course/aim/HookArrowsAnim.h"
 
 #include "engine/scene/Fields.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
 
 namespace vantorel {
-namespace {
-
-constexpr float FULL_FORCE = 100;
-
-}  // namespace
 
 REGISTER_COMPONENT(HookArrowsAnim);
 
@@ -46,7 +42,7 @@ float HookArrowsAnim::Length0To1() const {
 }
 
 void HookArrowsAnim::OnPullForceChanged(int force, bool) {
-    const float visibleShare = static_cast<float>(force) / FULL_FORCE * Length0To1();
+    const float visibleShare = static_cast<float>(force) / PullController::FULL_FORCE * Length0To1();
     // The hidden strip moves too, or the shadows would fall out of step with it.
     for (GuideStrip* strip : {arrows.Get(), dots.Get(), shadowArrows.Get()}) {
         strip->Advance(animSpeed, visibleShare, alphaCutoffHeight);

@@ -16,7 +16,6 @@ namespace vantorel {
 namespace {
 
 constexpr float LEAST_FORCE = 1;
-constexpr float FULL_FORCE = 100;
 
 bool ClubHasOverpower() {
     return PlayerController::I->clubController->overpowerLevel > 0;
@@ -43,7 +42,7 @@ void PullController::Start() {
 }
 
 void PullController::OnPointerDown() {
-    if (PlayerController::I->IsIdle()) {
+    if (PlayerController::I->IsIdle() && !PlayerController::I->rewinding) {
         StartAim();
     }
 }
@@ -55,7 +54,11 @@ void PullController::StartAim() {
 }
 
 void PullController::UpdateAim() {
-    if (!isAiming || !PlayerController::I->IsIdle()) {
+    // A ball that is rewound or reset leaves its place without starting to move.
+    if (!PlayerController::I->IsIdle()) {
+        CancelAim();
+    }
+    if (!isAiming) {
         return;
     }
     MeasurePull();

@@ -15,9 +15,11 @@ class BallTremble;
 /// Measures the pull away from the player's ball, has the AimHook show it, and shoots on release.
 class PullController final : public Component {
 public:
+    static constexpr float FULL_FORCE = 100;
+
     void Describe(Fields& fields) override;
 
-    /// Starts an aim if the ball is idle.
+    /// Starts an aim if the ball is idle and not about to be rewound.
     void OnPointerDown();
     void UpdateAim();
 

@@ -1,7 +1,6 @@
 #include "game/course/ball/ClubController.h"
 
 #include "engine/scene/Fields.h"
-#include "game/course/round/SceneController.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/GameController.h"
 #include "game/onboarding/OnboardingController.h"
@@ -36,7 +35,7 @@ int ClampedLevel(int level) {
 
 bool SuitsCourse(const Club& club) {
     const Level* level = TemporaryStorage::I->GeneratedLevels.at(GameController::GetCurrentRoundIndex());
-    return level && club.elements.find(level->element) != std::string::npos;
+    return level && club.IsGoodAt(level->element);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ constexpr float REWIND_DELAY_SECONDS = 0.15f;
 constexpr Color OVERLAY_COLOR{21 / 255.0f, 21 / 255.0f, 25 / 255.0f, 206 / 255.0f};
 constexpr float SETTLED_OVERLAY_ALPHA = 0.7f;
 constexpr float OVERLAY_FADE_SECONDS = 1;
-constexpr float FULL_PULL = 100;
 
 }  // namespace
 
@@ -119,6 +118,7 @@ void PlayerController::OnBallWentIdle() {
 }
 
 void PlayerController::OnBallInHole() {
+    CancelRewind();
     SpendGhost();
     DeactivateGhost();
     outfit->ShowTrail(false);
@@ -241,7 +241,7 @@ void PlayerController::OnOnboardingOverlayDisplayed(bool active) {
 
 void PlayerController::PullForceChanged(int force, bool) {
     if (cameraOverlay->GetObject().IsActive()) {
-        cameraOverlay->color.a = OVERLAY_COLOR.a * (1 - static_cast<float>(force) / FULL_PULL);
+        cameraOverlay->color.a = OVERLAY_COLOR.a * (1 - static_cast<float>(force) / PullController::FULL_FORCE);
     }
 }
 

@@ -37,6 +37,7 @@ void CameraController::Describe(Fields& fields) {
     fields.Require("cameraOffsetOverpower", cameraOffsetOverpower);
     fields.Require("cameraPipeOffset", cameraPipeOffset);
     fields.Require("flyoverAnimationCurve", flyoverAnimationCurve);
+    fields.Add("dodge", dodge);
     fields.Add("ballBelowCenter", ballBelowCenter);
     fields.Add("dragSpeed", dragSpeed);
     fields.Add("autorateSpeed", autorateSpeed);
@@ -111,6 +112,7 @@ void CameraController::PhysicsStep() {
         UpdateCameraTargetAndSpeed();
         UpdateCameraRotation();
         UpdateCameraOffset();
+        UpdateDodge();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraBrain.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "game/course/camera/CameraDodge.h"
 
 namespace vantorel {
 
@@ -57,6 +58,9 @@ private:
     struct Orbit {
         float yaw = 0;
         Vec3 offset{0};
+
+        /// Added to the offset while something would hide the ball.
+        Vec3 dodge{0};
     };
 
     void Create() override;
@@ -84,6 +88,7 @@ private:
     bool FollowsVelocity(Vec3 velocity) const;
     void UpdateCameraRotation();
     void UpdateCameraOffset();
+    void UpdateDodge();
     void PlacePlayCamera();
     void FaceAnchorAtOnce();
     void OnPullForceChanged(int force, bool overpower);
@@ -120,6 +125,7 @@ private:
     Vec3 cameraOffsetMax{0};
     Vec3 cameraOffsetOverpower{0};
     Vec3 cameraPipeOffset{0};
+    CameraDodge dodge;
 
     /// Degrees by which the ball lies below the middle of the view, whatever the offset.
     float ballBelowCenter = 8;

@@ -2,6 +2,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/AnchorsController.h"
 #include "game/course/camera/CameraAnchor.h"
@@ -14,7 +15,6 @@
 namespace vantorel {
 namespace {
 
-constexpr float FULL_FORCE = 100;
 constexpr float MOST_VELOCITY_CONTRIBUTION = 35;
 
 /// A ball that goes straight up or down has no direction to follow.
@@ -30,6 +30,7 @@ constexpr float YAW_TOLERANCE = 0.1f;
 /// Degrees a second. A faster turn that loses its goal runs out, and does not stop dead.
 constexpr float SETTLED_TURN_SPEED = 1;
 constexpr float OFFSET_TOLERANCE = 0.01f;
+constexpr float DODGE_RATE = 4;
 
 float YawAlong(Vec3 direction) {
     return Repeat(glm::degrees(std::atan2(direction.x, direction.z)), 360);
@@ -101,9 +102,16 @@ void CameraController::UpdateCameraOffset() {
     }
 }
 
+void CameraController::UpdateDodge() {
+    const PlayerController& player = *PlayerController::I;
+    const float speed = glm::length(player.GetBallVelocity());
+    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), speed, orbit.yaw, orbit.offset);
+    orbit.dodge = Lerp(orbit.dodge, offset - orbit.offset, STEP_SECONDS * DODGE_RATE);
+}
+
 void CameraController::PlacePlayCamera() {
     const float share = GameTime::I->StepShare();
-    const Vec3 offset = Lerp(previousOrbit.offset, orbit.offset, share);
+    const Vec3 offset = Lerp(previousOrbit.offset + previousOrbit.dodge, orbit.offset + orbit.dodge, share);
     playCamera->yaw = Lerp(previousOrbit.yaw, orbit.yaw, share);
     playCamera->followOffset = offset;
 
@@ -113,6 +121,7 @@ void CameraController::PlacePlayCamera() {
 
 void CameraController::FaceAnchorAtOnce() {
     orbit.yaw = cameraRotationX = YawAlong(AnchorsController::I->GetToAnchor());
+    orbit.dodge = Vec3(0);
     previousOrbit = orbit;
     cameraRotationVelocity = 0;
     PlacePlayCamera();
@@ -120,7 +129,8 @@ void CameraController::FaceAnchorAtOnce() {
 }
 
 void CameraController::OnPullForceChanged(int force, bool overpower) {
-    const Vec3 forceOffset = Lerp(cameraOffsetMin, cameraOffsetMax, static_cast<float>(force) / FULL_FORCE);
+    const Vec3 forceOffset =
+        Lerp(cameraOffsetMin, cameraOffsetMax, static_cast<float>(force) / PullController::FULL_FORCE);
     desiredOffset = overpower ? cameraOffsetOverpower : forceOffset;
     force0To100 = force;
     updateOffset = true;

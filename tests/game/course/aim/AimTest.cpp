@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/Shapes.h"
 #include "engine/platform/Input.h"
 #include "engine/render/world/Model.h"
@@ -146,6 +147,49 @@ TEST_F(AimTest, AReleaseWithoutAnAimDoesNotRepeatTheLastShot) {
     ASSERT_TRUE(driver->WaitUntil([] { return Player().IsIdle(); }, 15));
     Player().pullController->EndAim();
     EXPECT_EQ(Shots(), 1);
+}
+
+TEST_F(AimTest, ARewindEndsTheAimAndAdmitsNoNewOne) {
+    Play();
+    Pull({0, 200});
+    Player().RewindBall();
+    driver->Wait(1);
+    EXPECT_TRUE(Player().outfit->renderer->IsOn());
+    driver->Release();
+    EXPECT_EQ(Shots(), 0);
+
+    Player().ResetBall();
+    driver->Wait(1);
+    Player().RewindBall();
+    Player().pullController->OnPointerDown();
+    EXPECT_FALSE(Player().IsAiming());
+}
+
+TEST_F(AimTest, ABallThatDropsAsItsRewindBeginsStaysInTheHole) {
+    Play();
+    const Vec3 hole = HoleController::I->GetHolePosition();
+    Player().SetPlayerPosition(hole, false);
+    Player().RewindBall();
+    driver->Wait(1);
+    ASSERT_TRUE(LevelController::I->playerInHole);
+    EXPECT_LT(glm::distance(Player().GetPlayerPosition(), hole), 1);
+}
+
+TEST_F(AimTest, TheCameraDodgesABridgeThatWouldHideTheBall) {
+    Enter("river_n1");
+    AwaitRound();
+    const Object& eye = Rig().camera->GetObject();
+    for (const float x : {-2.0f, 1.0f, 4.0f, 6.0f}) {
+        Player().SetPlayerPosition({x, 0.2f, 10}, true);
+        driver->Wait(4);
+        const Vec3 sight = Player().GetPlayerPosition() - eye.WorldPosition();
+        EXPECT_FALSE(Physics::I->Raycast(eye.WorldPosition(), sight, glm::length(sight) - 0.3f,
+                                         Player().ballController->raycastMask))
+            << x;
+    }
+    Player().ResetBall();
+    driver->Wait(3);
+    EXPECT_NEAR(eye.WorldPosition().y - Player().GetPlayerPosition().y, 5.2f, 0.1f);
 }
 
 TEST_F(AimTest, ASidewaysPullTurnsTheCameraEvenlyInEveryFrame) {

@@ -10,6 +10,9 @@
 #include "game/course/elements/GemController.h"
 #include "game/course/round/LevelController.h"
 #include "game/data/Constants.h"
+#include "game/data/TemporaryStorage.h"
+#include "game/match/GameController.h"
+#include "game/onboarding/OnboardingController.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 
@@ -129,6 +132,35 @@ TEST_F(BallTest, ClubTablesCompoundTheirRoundingAndScatterGoesByStrength) {
         EXPECT_EQ(club.GetAccuracyPenalty(strength, false), degrees) << strength;
     }
     EXPECT_EQ(club.GetAccuracyPenalty(10, true), 7);
+}
+
+TEST_F(BallTest, AClubGainsItsBonusOnlyInItsOwnWorldsAndNeverPassesTheTopLevel) {
+    Club& club = *TemporaryStorage::I->GetCustomization<Club>(Enums::Customization::Club, -1);
+    club.stats = {20, 0, 1, 1};
+    const Club::Stats bonus = club.GetUpgradedStats(true);
+    ASSERT_GT(bonus[1] + bonus[2] + bonus[3], 0);
+    Level level;
+    TemporaryStorage::I->GeneratedLevels = {&level};
+    GameController::I->gameState = GameController::GameState::PlayingFirst;
+    ClubController& stats = *player->clubController;
+    const auto levelsAfter = [&](void (ClubController::*load)(), char element) {
+        level.element = element;
+        (stats.*load)();
+        return Club::Stats{stats.powerLevel, stats.overpowerLevel, stats.accuracyLevel, stats.guidelineLevel};
+    };
+    EXPECT_THAT(levelsAfter(&ClubController::InitialLoadClubStats, club.elements[0]),
+                ElementsAre(15, bonus[1], 1 + bonus[2], 1 + bonus[3]));
+    EXPECT_THAT(levelsAfter(&ClubController::InitialLoadClubStats, '?'), ElementsAre(15, 0, 1, 1));
+    EXPECT_THAT(levelsAfter(&ClubController::LoadClubStats, club.elements[0]), ElementsAre(15, 0, 1, 1))
+        << "no bonus before the first club is unlocked";
+    TemporaryStorage::I->GeneratedLevels = {};
+}
+
+TEST_F(BallTest, TheSuperAimLessonsFirstShotMissesByTheFullError) {
+    OnboardingController::I->InitOnboarding(OnboardingStage::PowerupSuperAim);
+    player->clubController->LoadClubStats();
+    ASSERT_TRUE(Shoot(100, true));
+    EXPECT_NEAR(SignedAngle(Vec2(0, 1), Vec2(player->GetBallVelocity().x, player->GetBallVelocity().z)), 7, 0.01f);
 }
 
 TEST_F(BallTest, OverlappingVolumesAreOneStay) {
