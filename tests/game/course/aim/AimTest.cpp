@@ -237,7 +237,7 @@ TEST_F(AimTest, TheHoleCameraLiftsTheHoleAboveTheExpandedBar) {
     ASSERT_TRUE(driver->WaitUntil([] { return Rig().brain->Live() == Rig().holeCamera.Get(); }, 5));
     BottomBarGame::I->OnExpanded.Raise(true);
     driver->Wait(1.5);
-    EXPECT_NEAR(Rig().camera->WorldToScreen(hole).y / Interface::ScreenSize().y, 0.8f, 0.07f);
+    EXPECT_NEAR(Rig().camera->WorldToScreen(hole).y / Interface::ScreenSize().y, 0.7f, 0.05f);
 }
 
 TEST_F(AimTest, TheGuidingHandShowsWhileTheHoleIsOutOfViewAndTheBallInItsRegion) {

@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-/// Folds the result table away and brings it back. A drag is no click, so it leaves the bar as it is.
-class ExpandButton final : public Component, public ClickHandler {
+/// Folds the result table away and brings it back. It takes drags only so that they are no clicks.
+class ExpandButton final : public Component, public ClickHandler, public DragHandler {
 public:
     void OnClick(const PointerEvent& event) override;
 };

@@ -32,6 +32,7 @@ void Result::Describe(Fields& fields) {
     fields.Require("resultHeader", resultHeader);
     fields.Require("headerTexts", headerTexts);
     fields.Require("headerTextColors", headerTextColors);
+    fields.Require("body", body);
     fields.Require("rows", rows);
     fields.Require("rowSpacing", rowSpacing);
 }
@@ -98,6 +99,11 @@ void Result::DisplayEmote(const Emote& emote, int player) {
 
 void Result::Create() {
     EmotesManager::EmoteSent.Subscribe(this, &Result::DisplayEmote);
+}
+
+void Result::LateUpdate() {
+    // During a round the table hangs below the screen, where it should cost nothing.
+    body->SetActive(object->position.y > 0);
 }
 
 std::array<Standing, Result::ROW_COUNT> Result::Standings() const {

@@ -40,6 +40,7 @@ public:
 
 private:
     void Create() override;
+    void LateUpdate() override;
 
     std::array<Standing, ROW_COUNT> Standings() const;
     void Sort(int round);
@@ -52,6 +53,7 @@ private:
 
     /// Normal and highlighted.
     std::array<Color, 2> headerTextColors;
+    Ref<Object> body;
     std::array<Ref<ResultRow>, ROW_COUNT> rows;
 
     /// From one place down to the next.

@@ -34,7 +34,7 @@ void LostGemsWindow::Init(int lostGems, std::function<void()> claimed) {
     int currentGems = 0;
     GemsMadnessManager::I->GetCurrentProgress(targetGems, currentGems);
     progressBar->Setup(targetGems);
-    progressBar->Set(currentGems + gems);
+    progressBar->Set(std::min(currentGems + gems, targetGems));
     nextReward->Show(GemsMadnessManager::I->GetCurrentReward());
 }
 
