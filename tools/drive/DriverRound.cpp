@@ -2,11 +2,16 @@
 
 #include "drive/Driver.h"
 #include "game/course/round/SceneController.h"
+#include "game/startup/DevelopOptions.h"
+#include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/MenuActivator.h"
 
 namespace vantorel {
 namespace {
 
+constexpr double LONGEST_INTRO_SECONDS = 10;
 constexpr double LONGEST_LOAD_SECONDS = 2;
 
 }  // namespace
@@ -14,6 +19,14 @@ constexpr double LONGEST_LOAD_SECONDS = 2;
 void Driver::StartCourse(const std::string& name) {
     if (!WaitUntil([] { return UIController::I != nullptr; }, LONGEST_LOAD_SECONDS)) {
         throw std::runtime_error("the match's scene is not loaded");
+    }
+    if (!DevelopOptions::I->developMenu) {
+        // The game leads into the menu by itself, and there the loading screen or the menu would cover the course.
+        WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_INTRO_SECONDS);
+        Loading::I->Close();
+        if (MenuActivator::I) {
+            MenuActivator::I->HideMenu();
+        }
     }
     UIController::I->OnLevelSelected(name);
     WaitUntil([] { return !SceneController::I->loadingGameLevel; }, LONGEST_LOAD_SECONDS);

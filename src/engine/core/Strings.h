@@ -22,6 +22,7 @@ std::vector<std::string_view> Words(std::string_view text);
 
 /// Only ASCII letters change.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 

@@ -19,6 +19,7 @@
 #include "game/startup/Loading.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/menus/notices/CloudInfoWindow.h"
 #include "game/ui/toolkit/MenuActivator.h"
 
 namespace vantorel {
@@ -103,12 +104,17 @@ void GameController::LeaveMatch() {
     gameState = GameState::Menu;
 }
 
+void GameController::DropOutOfMatch() {
+    ReturnToMenu();
+    CloudInfoWindow::I->Init(Loading::PauseReason::ConnectionLost, 0);
+}
+
 void GameController::KickFromMatch() {
     const OnboardingController& onboarding = *OnboardingController::I;
     const bool mayKick =
         onboarding.LastStage() == Stages::OnboardingFinished || IsAmong(onboarding.Stage(), MATCH_STAGES);
     if (MatchController::I->playingMatch && !onboarding.PowerupOnboarding() && mayKick) {
-        ReturnToMenu();
+        DropOutOfMatch();
     }
 }
 

@@ -46,6 +46,9 @@ public:
     void GameLevelSelectedDirectly();
     void PlayerClaimedRewards();
     void LeaveMatch();
+
+    /// Leaves the match for the menu and shows the connection notice. A kick spares the lessons that cannot be left.
+    void DropOutOfMatch();
     void KickFromMatch();
     void OnMatchmakingReset();
 

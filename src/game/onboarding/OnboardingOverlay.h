@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace vantorel {
@@ -12,7 +14,13 @@ public:
     bool IsActive() const { return isActive; }
 
     void Activate() { isActive = true; }
-    void Deactivate() { isActive = false; }
+    void Deactivate(bool /*instant*/ = true) { isActive = false; }
+
+    /// Points at the first of the objects.
+    void ShowArrow(const std::vector<Object*>& /*objects*/, bool /*pointDown*/, bool /*darken*/) { Activate(); }
+    void SetOnTopOfLoading(bool value) { isOnTopOfLoading = value; }
+
+    bool isOnTopOfLoading = false;
 
 private:
     void Create() override { I = this; }

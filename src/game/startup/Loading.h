@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,13 +13,14 @@
 namespace vantorel {
 
 class CanvasGroup;
-class EquipmentCard;
 class Image;
 class Label;
 class LoadingScenery;
 class Podium;
 class ProgressBar;
 class Result;
+class SequencePlayer;
+struct ReplayV1;
 
 /// The screen between everything else: the intro, the wait before each round, the panel with the scores during a round,
 /// and the results. Each topic below has its file in loading/.
@@ -31,6 +31,8 @@ public:
     /// A later one outranks an earlier one.
     enum class PauseReason { None, ConnectionLost, DownloadUpdate, NotEnoughSpace, NewVersion };
     enum class ResultState { Off, Score, Gems, Clubs };
+
+    static constexpr int FULL_PROGRESS = 100;
 
     static inline Ref<Loading> I;
 
@@ -86,12 +88,123 @@ public:
     ResultState resultState = ResultState::Off;
 
 private:
+    /// A named share of a download.
+    struct DownloadPart {
+        float percent;
+        std::string partName;
+    };
+
     void Create() override;
     void Start() override;
 
-    Routine PresentLevel();
+    /// Over the whole screen, where it also stops the pointer.
+    void CoverScreen();
+    void SetBackgroundHeight(float height);
+    void ShowPage(const Object& page);
+    void CancelPendingSteps();
 
+    /// Fades the screen out while the menu's ball takes over from the player's.
+    void HandOverBall(std::function<void()> done);
+
+    // Intro
+    void PrepareScreenForIntroLoading();
+    void PlayIntro();
+    void OnIntroBegun();
+    void OnLogoShown();
+    void CheckConnection();
+    void PassUpdateGate();
+    void OnIntroEnded();
+    void RequestMenu();
+    void OnLevelLoadingProgress(const std::string& levelName, int progress);
+    void OnLevelLoaded(const std::string& levelName);
+    Routine FinishLoading();
+    void StartTutorial();
+    void OnMenuShown();
+
+    // Content update
+    void InitDownloadFakeParts();
+    void OnCheckForUpdateComplete(bool willUpdate);
+    void OnUpdateProgress(float progress);
+    void UpdateComplete(bool success);
+
+    // Match
+    void PrepareScreenForLevelLoading(GameState state);
+    void PrepareFirstRound();
+    void PrepareNextRound(GameState state);
+    void ChooseHint();
+    void OnBarExpanded(GameState state, const std::function<void()>& loadingStarted);
+    Routine StartAnimation(GameState state);
+    Routine DropBalls(bool oneByOne);
+    void ShowPlayerCount(int found);
+    Routine WaitForOpponents();
+    void PrepareScreenForGameplay();
+    void OnBarExpanding(float height);
+    void OnGameLevelLoaded();
+    void SetOpponent(int index, std::shared_ptr<const ReplayV1> replay);
+
+    // Results
+    void PreparePodium();
+    void LeaveScoreStep();
+    void LeaveGemsStep();
+    void OpenFinalResult() const;
+
+    // In seconds.
+    float animationSpeed = 0.5f;
+    float logoDisplayLength = 1;
+    float minBallsHangtimeFirst = 0.5f;
+    float minBallsHangtime = 3;
+
+    /// A match whose opponents take longer than this is given up.
+    float maxOpponentsWait = 30;
+    int fakeLoadingPercentage = 80;
+
+    /// The whole screen. It is an object apart, so that switching it off ends nothing here.
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Image> background;
+    Ref<LoadingScenery> scenery;
+
+    /// What shows from the launch until the intro begins.
+    Ref<Object> overlay;
+    Ref<Object> initialLoadingScreen;
+    Ref<Image> quillmereLogo;
+
+    /// "Maker" dims the screen for the maker's logo, and "Title" brings in the game's.
+    Ref<SequencePlayer> introAnim;
+    Ref<ProgressBar> progressBar;
+    Ref<Label> loadingGameText;
+
+    Ref<Object> gameLoadingScreen;
+    Ref<Object> gameLoadingScreenFirst;
+    Ref<Object> gameLoadingScreenNext;
+    Ref<Label> playerLoadingText;
+    Ref<Label> playerCountText;
+    Ref<CanvasGroup> hintCanvasGroup;
+    Ref<Label> loadingHintText;
+    Ref<Result> resultTable;
+    Ref<CanvasGroup> resultTableHeader;
+    Ref<Label> resultText;
+    Ref<Podium> finalResult;
+    Ref<Object> continueButton;
+
+    std::vector<DownloadPart> downloadFakeParts;
+    int realProgress = 0;
+    int fakeProgress = 0;
+    bool menuRequested = false;
+    bool finishedLoading = false;
+    bool finishedAnimating = false;
+
+    /// The intro has been played again over a menu that was already there.
+    bool gameReloaded = false;
     Sequence loadingSequence;
+    PauseReason loadingPauseReason = PauseReason::None;
+
+    /// The rounds whose players the table shows.
+    std::vector<std::shared_ptr<const ReplayV1>> opponents;
+    bool enableBackgroundExpanding = false;
+
+    /// The steps toward the menu or a course that are under way.
+    RoutineHandle pendingRoutine;
+    Sequence pendingFade;
 };
 
 }  // namespace vantorel

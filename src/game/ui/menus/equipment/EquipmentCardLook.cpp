@@ -1,5 +1,6 @@
 #include "engine/animation/SequencePlayer.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Strings.h"
 #include "engine/render/flat/Atlas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -27,11 +28,6 @@ struct IconPlace {
 constexpr IconPlace CLUB_ICON{73, 1.8f};
 constexpr IconPlace MISSING_ICON{0, 1.35f};
 constexpr IconPlace OWNED_ICON{-55, 1.4f};
-
-std::string InCapitals(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char byte) { return std::toupper(byte); });
-    return text;
-}
 
 TextStyle StyleOf(Enums::Rarity rarity) {
     return Helper::I->GetFontMaterial(static_cast<Enums::Color>(rarity));
@@ -69,7 +65,7 @@ void EquipmentCard::UpdateGraphics() {
     }
     rarityText->color = rarityTextColors[rarity];
     Helper::Translate(rarityText, EnumName(VisualRarity()));
-    titleText->text = InCapitals(Helper::Translate(item->translationID));
+    titleText->text = ToUpper(Helper::Translate(item->translationID));
     titleText->style = StyleOf(VisualRarity());
     icon->sprite = Atlas::I->Find(item->icon);
     UpdateElements();

@@ -5,6 +5,14 @@
 namespace vantorel {
 
 /// Asks whether to leave the game.
-class ApplicationQuitWindow final : public Window<ApplicationQuitWindow> {};
+class ApplicationQuitWindow final : public Window<ApplicationQuitWindow> {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Create() override;
+
+    Ref<CustomButton> quitButton;
+};
 
 }  // namespace vantorel

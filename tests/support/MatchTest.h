@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/platform/SaveFile.h"
+#include "game/course/round/LevelController.h"
+#include "game/data/OnboardingStage.h"
+#include "game/startup/Loading.h"
+#include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
+#include "support/GameTest.h"
+
+namespace vantorel {
+
+/// The whole game, played by pointer from a save whose lessons are finished.
+class MatchTest : public GameTest {
+protected:
+    using GameState = GameController::GameState;
+
+    MatchTest() {
+        SaveFile save(folder.path);
+        save.SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
+    }
+
+    static GameState State() { return GameController::I->gameState; }
+    static std::vector<std::string> Windows() { return SharedWindowManager::OpenedWindowNames(); }
+    static bool IsLoadingScreenShown() { return Find("LoadingScreen").IsActive(); }
+
+    static bool CanTap(std::string_view pathEnding) {
+        return std::ranges::any_of(InterfaceNode::List(), [pathEnding](const InterfaceNode& node) {
+            return node.tappable && node.path.ends_with(pathEnding);
+        });
+    }
+
+    /// Throws when it does not come about, which ends the test.
+    void Await(std::string_view what, const std::function<bool()>& condition, double seconds = 15) {
+        if (!driver->WaitUntil(condition, seconds)) {
+            throw std::runtime_error(fmt::format("waited in vain for {}", what));
+        }
+    }
+
+    /// Waits until a finger could reach it, and a moment more for it to come to rest.
+    void TapWhenShown(std::string_view pathEnding) {
+        Await(pathEnding, [pathEnding] { return CanTap(pathEnding); });
+        driver->Wait(0.6);
+        driver->Tap(pathEnding);
+    }
+
+    void AwaitHome() {
+        Await("the home screen", [] { return HomeScreen::I && CanTap("/Play") && Windows().empty(); });
+        driver->Wait(2);
+    }
+
+    void Launch() {
+        Start();
+        AwaitHome();
+    }
+
+    void StartMatch() {
+        TapWhenShown("Play");
+        TapWhenShown("StartMatch");
+    }
+
+    void AwaitRound(GameState round) {
+        Await(
+            "the round", [round] { return State() == round && Driver::CanShoot(); }, 130);
+    }
+
+    /// Putts until the ball is in or the time is up.
+    void PlayRound(GameState round) {
+        AwaitRound(round);
+        const LevelController& level = *LevelController::I;
+        const auto isOver = [&level] { return level.playerInHole || level.roundTimedOut; };
+        while (!isOver()) {
+            driver->Run("putt");
+            Await(
+                "the ball", [&isOver] { return Driver::CanShoot() || isOver(); }, 30);
+        }
+    }
+
+    void AwaitPodium() {
+        Await(
+            "the podium", [] { return State() == GameState::Results; }, 130);
+        driver->Wait(1);
+    }
+
+    void PlayToPodium() {
+        for (const GameState round : {GameState::PlayingFirst, GameState::PlayingSecond, GameState::PlayingThird}) {
+            PlayRound(round);
+        }
+        AwaitPodium();
+    }
+};
+
+}  // namespace vantorel
