@@ -16,6 +16,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
+#include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -56,6 +57,7 @@ protected:
         TemporaryStorage::I->GeneratedLevels = {named("forest_e1"), named("forest_e4"), named("storm_e3")};
         Find("DevelopMenu").SetActive(false);
         GameController::I->PlayerStartedMatch();
+        Loading::I->ShowLevelLoading(GameState::Menu);
         AwaitShot();
     }
 
@@ -135,10 +137,7 @@ TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
         }
         driver->Wait(1.9);
         EXPECT_EQ(State(), round);
-        driver->Wait(0.2);
-        for (OpponentController* opponent : MatchController::I->opponents) {
-            opponent->opponentInHoleFired = false;
-        }
+        driver->Wait(1);
     }
     EXPECT_EQ(State(), GameState::Results);
     EXPECT_EQ(driver->Run("state")["course"], nullptr);
@@ -153,6 +152,7 @@ TEST_F(RoundTest, ARoundThatRunsOutScoresTenAndLeavesNothingToTheNextCourse) {
     LevelController::I->Pause(false);
     driver->Wait(30);
     LevelController::I->Unpause(false);
+    MatchController::I->StopAllReplays();
     driver->Wait(39.5);
     EXPECT_FALSE(LevelController::I->countdownRunning);
     driver->Wait(4);

@@ -16,6 +16,7 @@ protected:
     using GameState = GameController::GameState;
 
     MatchTest() {
+        launch.settings.clear();
         SaveFile save(folder.path);
         save.SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
     }
@@ -70,7 +71,7 @@ protected:
         const LevelController& level = *LevelController::I;
         const auto isOver = [&level] { return level.playerInHole || level.roundTimedOut; };
         while (!isOver()) {
-            driver->Run("putt");
+            driver->golfer.Putt();
             Await(
                 "the ball", [&isOver] { return Driver::CanShoot() || isOver(); }, 30);
         }

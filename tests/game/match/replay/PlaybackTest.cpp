@@ -15,6 +15,7 @@
 #include "game/match/emotes/EmotesManager.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/CloudAssetsConfig.h"
+#include "game/startup/Loading.h"
 #include "support/BakedRounds.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -148,7 +149,7 @@ bool HasPassedThroughWall(const Object& ball, Vec3 before) {
         return false;
     }
     const auto hit = Physics::I->Raycast(before, move, glm::length(move), {Layer(Constants::LAYER_BOUNDRIES).Bit()});
-    return hit && !hit->collider->moving && !IsInPipe(before);
+    return hit && !hit->collider->moving && !IsInPipe(before) && !IsInPipe(ball.WorldPosition());
 }
 
 TEST_F(PlaybackTest, OpponentsFromOtherSpawnsNeverPassThroughWalls) {
@@ -261,6 +262,8 @@ TEST_F(PlaybackTest, ABallWhoseSamplesEndEarlyStillReachesTheHole) {
 TEST_F(PlaybackTest, ATutorialOpponentHoldsItsLastPuttForThePlayerAlsoThroughPauses) {
     AwaitStart();
     OnboardingController::I->InitOnboarding(OnboardingStage::ShotsAndTimeout);
+    // The intro that this begins would go on to load the lesson's own course.
+    Loading::I->PauseLoading(Loading::PauseReason::ConnectionLost);
     const auto pause = [&] {
         LevelController::I->Pause(false);
         driver->Wait(2);
