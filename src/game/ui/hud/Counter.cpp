@@ -195,9 +195,8 @@ void Counter::UpdateGems() {
 }
 
 void Counter::UpdatePosition() {
-    const Result* table = Loading::I->GetResult();
     const int position =
-        table && LevelController::I->playerInHole ? table->GetPlayerResult().LastPosition : LivePosition();
+        LevelController::I->playerInHole ? Loading::I->GetResult()->GetPlayerResult().LastPosition : LivePosition();
     const std::string text = Helper::Translate(POSITION_TRANSLATIONS.at(position));
     if (!timerStarted && rightPanel.text->text != text) {
         rightPanel.text->text = text;
