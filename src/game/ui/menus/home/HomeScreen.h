@@ -37,6 +37,9 @@ public:
     /// The scene's `lockedScreens` stay out of reach whatever is allowed here.
     void SetAllowedScreens(std::vector<int> screens);
 
+    /// Tells the player that what they tapped is not open to them.
+    static void Refuse(const Object& tapped);
+
     /// Refreshes CanClaimTrophyRoadRank and what the Play button says.
     void UpdatePlayButton();
 
@@ -77,9 +80,6 @@ private:
 
     void Create() override;
     void Start() override;
-
-    /// Tells the player that what they tapped is not open to them.
-    static void Refuse(const Object& tapped);
 
     /// Opens the window behind a button, or else refuses the tap.
     template <class T>

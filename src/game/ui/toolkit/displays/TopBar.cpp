@@ -96,7 +96,11 @@ void TopBar::UpdateOnboardingState() {
 
 void TopBar::Create() {
     avatarButton->OnTap.Subscribe(this, [] { HomeScreen::I->mainBar->SwitchScreen(PROFILE_SCREEN); });
-    keysButton->OnTap.Subscribe(this, [] { SharedWindowManager::Open<BuyKeysWindow>(); });
+    keysButton->OnTap.Subscribe(this, [this] {
+        if (!SharedWindowManager::Open<BuyKeysWindow>()) {
+            HomeScreen::Refuse(keysButton->GetObject());
+        }
+    });
     coinsButton->OnTap.Subscribe(this, [] { ShopWindow::Browse(); });
 }
 

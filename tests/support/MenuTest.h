@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/TemporaryStorage.h"
+#include "game/onboarding/OnboardingController.h"
+#include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
+#include "support/GameTest.h"
+
+namespace vantorel {
+
+/// The real game, launched as a player would and waiting on the home screen.
+class MenuTest : public GameTest {
+protected:
+    /// `prepare` writes the save that is launched.
+    void EnterMenu(OnboardingStage stage = OnboardingStage::OnboardingFinished, const std::function<void()>& prepare = {}) {
+        launch.settings = {"developMenu=true"};
+        Start().RunFrames(1);
+        OnboardingController::I->SetLastStage(stage);
+        if (prepare) {
+            prepare();
+        }
+        driver->RunFrames(1);
+        launch.settings.clear();
+        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+    }
+
+    void TapAndWait(std::string_view pathEnding) {
+        driver->Tap(pathEnding);
+        driver->Wait(1);
+    }
+
+    static TemporaryStorage& Player() { return *TemporaryStorage::I; }
+    static Club& FirstClub() { return *Player().Clubs().front(); }
+    static std::vector<std::string> Windows() { return SharedWindowManager::OpenedWindowNames(); }
+};
+
+}  // namespace vantorel
