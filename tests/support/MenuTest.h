@@ -12,7 +12,8 @@ namespace vantorel {
 class MenuTest : public GameTest {
 protected:
     /// `prepare` writes the save that is launched.
-    void EnterMenu(OnboardingStage stage = OnboardingStage::OnboardingFinished, const std::function<void()>& prepare = {}) {
+    void EnterMenu(OnboardingStage stage = OnboardingStage::OnboardingFinished,
+                   const std::function<void()>& prepare = {}) {
         launch.settings = {"developMenu=true"};
         Start().RunFrames(1);
         OnboardingController::I->SetLastStage(stage);

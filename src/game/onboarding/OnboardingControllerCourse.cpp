@@ -39,6 +39,7 @@ void OnboardingController::ListenToMatch() {
     player.GetPullForceChanged().Subscribe(this, &OnboardingController::BallPullChanged);
     player.GetBallWentIdleEvent().Subscribe(this, &OnboardingController::BallStopped);
     HoleController::I->ballInHole.Subscribe(this, &OnboardingController::BallInHole);
+    BottomBarGame::I->OnExpandedFullscreen.Subscribe(this, &OnboardingController::GameEnded);
     Counter::I->CountdownStarted.Subscribe(this, &OnboardingController::CountdownStarted);
     Counter::I->CountdownUpdated.Subscribe(this, &OnboardingController::CountdownUpdated);
     Customization::OnCustomizationSelected.Subscribe(this, &OnboardingController::CustomizationSelected);

@@ -191,7 +191,11 @@ bool FinalResultWindow::GiveGems(int position, int amount) {
     return true;
 }
 
-void FinalResultWindow::OfferLostGems(int) {}
+void FinalResultWindow::OfferLostGems(int amount) {
+    if (auto* offer = SharedWindowManager::Open<LostGemsWindow>()) {
+        offer->Init(amount, [amount] { I->OnGemsBoughtBack(amount); });
+    }
+}
 
 void FinalResultWindow::OnGemsBoughtBack(int amount) {
     gems = amount;

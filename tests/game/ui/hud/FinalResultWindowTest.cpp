@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/graphics/Label.h"
 #include "game/ui/hud/FinalResultWindow.h"
 #include "support/MenuTest.h"
@@ -7,7 +9,6 @@ namespace {
 
 using Stages = OnboardingStage;
 using testing::ElementsAre;
-using testing::EndsWith;
 
 class FinalResultWindowTest : public MenuTest {
 protected:
@@ -45,10 +46,10 @@ TEST_F(FinalResultWindowTest, ABoosterDoublesAndTheFirstTapOnlyHurriesThat) {
     EXPECT_EQ(Player().Trophies, 12);
     EXPECT_EQ(Player().Gems, 8);
     driver->Wait(0.55);
-    EXPECT_THAT(TextOf("Trophies/Amount"), EndsWith(" 6"));
+    EXPECT_EQ(TextOf("Trophies/Amount"), "6");
     TapAndWait("Body/Claim");
     ASSERT_THAT(Windows(), ElementsAre("FinalResultWindow"));
-    EXPECT_THAT(TextOf("Trophies/Amount"), EndsWith(" 12"));
+    EXPECT_EQ(TextOf("Trophies/Amount"), "12");
 
     driver->Run("key back");
     driver->Tap(Vec2(4, 4));
@@ -68,7 +69,8 @@ TEST_F(FinalResultWindowTest, LostGemsAreOfferedOnlyWhenTheyWouldReachAReward) {
         bool isOffered;
     };
     EnterMenu();
-    for (const auto& [trophies, gems, isOffered] : {Case{149, 12, false}, {150, 0, false}, {150, 2, false}, {150, 12, true}}) {
+    for (const auto& [trophies, gems, isOffered] :
+         {Case{149, 12, false}, {150, 0, false}, {150, 2, false}, {150, 12, true}}) {
         SharedWindowManager::Open<FinalResultWindow>()->SetActive(false);
         Player().Trophies = trophies;
         Finish(3, gems);

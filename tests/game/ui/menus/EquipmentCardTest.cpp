@@ -17,8 +17,9 @@ protected:
     void SetUp() override {
         EnterMenu();
         card = &Instantiate(*Find("LevelEntry/Club").Get<EquipmentCard>(), Find("Windows"));
-        list = &Find("Windows").AddChild("List").Add<TwoWayScrollRect>();
-        list->GetObject().AddChild("Content");
+        Object& view = Find("Windows").AddChild("List");
+        view.AddChild("Content");
+        list = &view.Add<TwoWayScrollRect>();
     }
 
     std::string Progress() const { return Part("Progress").Get<Label>()->text; }
@@ -116,13 +117,13 @@ TEST_F(EquipmentCardTest, TheSeasonsHatWearsACrownAndAClockInPlaceOfTheLock) {
 }
 
 TEST_F(EquipmentCardTest, AStatBarGrowsBeyondItsMaximumForAPreview) {
-    Find("Power/Bar").Get<EquipmentStatsProgressBar>()->Init(Enums::Rarity::Rare, 3, 3, 2);
-    const auto colorOf = [](const char* unit) { return Find("Power").Find(unit)->Child(0).Get<Image>()->color; };
-    EXPECT_TRUE(Find("Power/Unit4").IsActive());
-    EXPECT_FALSE(Find("Power/Unit5").IsActive());
+    Find("LevelEntry/Power/Bar").Get<EquipmentStatsProgressBar>()->Init(Enums::Rarity::Rare, 3, 3, 2);
+    const auto colorOf = [](const char* unit) { return Find("LevelEntry/Power").Find(unit)->Child(0).Get<Image>()->color; };
+    EXPECT_TRUE(Find("LevelEntry/Power/Unit4").IsActive());
+    EXPECT_FALSE(Find("LevelEntry/Power/Unit5").IsActive());
     EXPECT_NE(colorOf("Unit2"), colorOf("Unit3"));
     driver->Wait(1);
-    EXPECT_EQ(Find("Power/Unit4/Point").scale, Vec3(1));
+    EXPECT_EQ(Find("LevelEntry/Power/Unit4/Point").scale, Vec3(1));
 }
 
 }  // namespace

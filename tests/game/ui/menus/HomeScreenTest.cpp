@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Canvas.h"
 #include "game/match/GameController.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
@@ -81,7 +84,7 @@ TEST_F(HomeScreenTest, ChestsCountDownWearKeyBadgesAndMoveUpWhenOneIsClaimed) {
 
 TEST_F(HomeScreenTest, TheBallComesToRestOnTheGreenOfAnyScreen) {
     for (const int height : {960, 1260}) {
-        launch.screenSize = {540, height};
+        launch.size = {540, height};
         EnterMenu();
         const Rect ball = ScreenBounds(Find("MenuBall"));
         const Vec2 tee = ScreenBounds(Find("Home/Tee")).Center();

@@ -1,0 +1,80 @@
+#include <nlohmann/json.hpp>
+
+#include "game/course/round/SceneController.h"
+#include "game/match/GameController.h"
+#include "game/startup/Loading.h"
+#include "support/MenuTest.h"
+
+namespace vantorel {
+namespace {
+
+using Stages = OnboardingStage;
+
+class OnboardingTest : public MenuTest {
+protected:
+    static OnboardingController& Lessons() { return *OnboardingController::I; }
+
+    /// Shoots, or taps whatever leads on.
+    void TakeNextStep() {
+        if (Driver::CanShoot()) {
+            driver->Run("putt");
+        } else if (Loading::I->resultState != Loading::ResultState::Off) {
+            driver->Tap(Vec2(270, 860));
+        } else {
+            for (const InterfaceNode& node : InterfaceNode::List()) {
+                const auto isNode = [&node](const char* ending) { return node.path.ends_with(ending); };
+                if (node.tappable && std::ranges::any_of(WAYS_ON, isNode)) {
+                    driver->Tap(node.path);
+                    break;
+                }
+            }
+        }
+        driver->Wait(0.5);
+    }
+
+    static constexpr std::array WAYS_ON{"PlayPlace/Play", "StartMatch", "Body/Claim"};
+};
+
+TEST_F(OnboardingTest, ANewPlayerIsLedThroughEveryStageByPlayingAlone) {
+    launch.settings.clear();
+    Start();
+    std::vector<Stages> stages;
+    Lessons().OnboardingStageChanged.Subscribe(this, [&](std::optional<Stages> stage) { stages.push_back(*stage); });
+    for (int step = 0; step < 3000 && Lessons().LastStage() != Stages::OnboardingFinished; ++step) {
+        TakeNextStep();
+    }
+    ASSERT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
+    EXPECT_EQ(stages.size(), static_cast<std::size_t>(Stages::OnboardingFinished) + 1);
+    EXPECT_TRUE(Player().PassUnlocked);
+    EXPECT_TRUE(Player().GemsMadnessUnlocked);
+}
+
+TEST_F(OnboardingTest, ARestartInAnyMenuLessonLeavesPlayWithinReach) {
+    for (int saved = static_cast<int>(Stages::FirstGame); saved <= static_cast<int>(Stages::GemsMadness); ++saved) {
+        SCOPED_TRACE(saved);
+        EnterMenu(static_cast<Stages>(saved));
+        TapAndWait("PlayPlace/Play");
+        EXPECT_TRUE(GameController::I->gameState != GameController::GameState::Menu || !Windows().empty());
+    }
+}
+
+TEST_F(OnboardingTest, ARestartAfterThePracticeBeginsTheTutorialMatch) {
+    Start().RunFrames(1);
+    Lessons().SetLastStage(Stages::ShotsAndTimeout);
+    driver->RunFrames(1);
+    launch.settings.clear();
+    ASSERT_TRUE(Start().WaitUntil(Driver::CanShoot, 60));
+    EXPECT_EQ(GameController::I->gameState, GameController::GameState::PlayingFirst);
+    EXPECT_EQ(SceneController::I->activeLevelName, "forest_e1");
+}
+
+TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {
+    EnterMenu(Stages::FirstGame);
+    int changes = 0;
+    Lessons().OnboardingStageChanged.Subscribe(this, [&] { ++changes; });
+    Lessons().InitOnboarding(Stages::FirstGame);
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+}  // namespace vantorel
