@@ -118,7 +118,9 @@ TEST_F(EquipmentCardTest, TheSeasonsHatWearsACrownAndAClockInPlaceOfTheLock) {
 
 TEST_F(EquipmentCardTest, AStatBarGrowsBeyondItsMaximumForAPreview) {
     Find("LevelEntry/Power/Bar").Get<EquipmentStatsProgressBar>()->Init(Enums::Rarity::Rare, 3, 3, 2);
-    const auto colorOf = [](const char* unit) { return Find("LevelEntry/Power").Find(unit)->Child(0).Get<Image>()->color; };
+    const auto colorOf = [](const char* unit) {
+        return Find("LevelEntry/Power").Find(unit)->Child(0).Get<Image>()->color;
+    };
     EXPECT_TRUE(Find("LevelEntry/Power/Unit4").IsActive());
     EXPECT_FALSE(Find("LevelEntry/Power/Unit5").IsActive());
     EXPECT_NE(colorOf("Unit2"), colorOf("Unit3"));
