@@ -199,6 +199,23 @@ TEST_F(MatchJourneyTest, TheSearchCountsSixPlayersAndNeedsNoHint) {
     EXPECT_EQ(chimes, 6);
 }
 
+TEST_F(MatchJourneyTest, TheTutorialEndsWithOneTapAndTheMatchAfterItIsARealOne) {
+    SaveFile(folder.path).SetInt("onboarding_stage", static_cast<int>(OnboardingStage::ShotsAndTimeout));
+    Start().Wait(1);
+    PlayRound(GameState::PlayingFirst);
+    AwaitPodium();
+    EXPECT_TRUE(IsOnScreen("Winners"));
+    EXPECT_TRUE(IsOnScreen("Bot James"));
+    TapWhenShown("Continue");
+    AwaitHome();
+    EXPECT_EQ(TemporaryStorage::I->Trophies, 0);
+
+    TapWhenShown("Play");
+    PlayToPodium();
+    EXPECT_FALSE(IsOnScreen("Bot James"));
+    ClaimRewards();
+}
+
 TEST_F(MatchJourneyTest, AMatchBegunDuringTheHandOverGetsItsLoadingScreen) {
     Launch();
     Loading::I->FinishLoadingFromGame();
