@@ -155,6 +155,7 @@ void Loading::OnBarExpanded(GameState state, const std::function<void()>& loadin
         return;
     }
     CoverScreen();
+    resultTable->GetObject().position.y = BottomBarGame::I->ExpandedHeight + BottomBarGame::I->SafeAreaOffset;
     scenery->SetFloor((state == GameState::Menu ? progressBar->GetObject() : resultTable->GetObject()).position.y);
     pendingFade = Sequence(this)
                       .Append(TweenFade(hintCanvasGroup, IsLastLevel(state) ? 0 : 1, animationSpeed))
