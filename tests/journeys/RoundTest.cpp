@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/GameTime.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/elements/GemController.h"
@@ -16,8 +18,11 @@
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
+#include "game/match/emotes/EmotesManager.h"
+#include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
+#include "game/ui/toolkit/Helper.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 
@@ -200,6 +205,90 @@ TEST_F(RoundTest, TheCounterRanksThePlayerBehindFinishedOpponentsWithNoMoreShots
     driver->Wait(0.5);
     EXPECT_EQ(TextOf("Standing"), "10s");
     EXPECT_TRUE(Find("GemWarning").IsActive());
+}
+
+TEST_F(RoundTest, AHoledPlayerKeepsTheGemWarningOfTheirPlaceInTheTable) {
+    StartMatch();
+    GemController::GemPickedUp.Raise(5);
+    for (int opponent = 1; opponent <= 3; ++opponent) {
+        Loading::I->SetScore(0, opponent, 1, 5, 0, false);
+    }
+    GameController::I->shots[0] = 4;
+    DropBallIntoHole();
+    driver->Wait(0.5);
+    EXPECT_TRUE(Find("GemWarning").IsActive());
+}
+
+TEST_F(RoundTest, ADirectlyChosenCourseInheritsNeitherAPauseNorHoledOpponents) {
+    StartMatch();
+    HoleOpponent(0, 1);
+    HoleOpponent(1, 1);
+    driver->Run("focus 0");
+    driver->Run("focus 1");
+    driver->StartCourse("forest_e1");
+    ASSERT_NO_FATAL_FAILURE(AwaitShot());
+    EXPECT_FALSE(MatchController::I->playingMatch);
+    Pull({0, 60});
+    GameController::I->ResetGame(false);
+    driver->Wait(2);
+    EXPECT_EQ(TextOf("Standing"), "1st");
+    DropBallIntoHole();
+    EXPECT_FALSE(LevelController::I->countdownRunning);
+}
+
+TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {
+    driver->Tap("DebugMenu");
+    driver->Wait(5);
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    Pull({0, 60});
+    EXPECT_EQ(GameController::I->GetRoundShots(), 1);
+}
+
+TEST_F(RoundTest, AKickEndsAPausedRoundAndItsGracePeriod) {
+    OnboardingController::I->SetLastStage(OnboardingStage::OnboardingFinished);
+    StartMatch();
+    LevelController::I->StartCountdown();
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I->roundTimedOut; }, 11));
+    LevelController::I->Pause(true);
+    GameController::I->KickFromMatch();
+    driver->Wait(4);
+    EXPECT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(GameTime::I->scale, 1);
+    EXPECT_FALSE(LevelController::I->didGracePeriodEnd);
+}
+
+TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
+    driver->Tap("DebugMenu");
+    driver->Wait(5);
+    OnboardingController::I->InitOnboarding(OnboardingStage::PowerupMagnet);
+    for (const bool holes : {true, false}) {
+        driver->StartCourse("coins_level");
+        CameraController::I->OnGameLevelPresented();
+        AwaitShot();
+        GameController::I->shots[0] = GameController::MAGNET_ONBOARDING_MOVES - 1;
+        PlayerController::I->ballController->Shoot(5, false, PlayerController::I->GetPlayerPosition() - FORWARD);
+        driver->Wait(0.2);
+        EXPECT_EQ(TextOf("Dial/Number"), "0");
+        if (holes) {
+            DropBallIntoHole();
+        }
+        const auto isOut = [] { return Find("Announcement").Get<Label>()->text == Helper::Translate("OutOfMoves"); };
+        EXPECT_EQ(driver->WaitUntil(isOut, 8), !holes);
+    }
+    driver->Wait(1.6);
+    EXPECT_EQ(SceneController::I->CurrentLevel(), nullptr);
+}
+
+TEST_F(RoundTest, TheEmoteTestRunsUntilItIsSwitchedOff) {
+    driver->StartCourse("forest_e1");
+    std::vector<int> balls;
+    EmotesManager::EmoteSent.Subscribe(this, [&](const Emote&, int ball) { balls.push_back(ball); });
+    for (const char* button : {"ToggleTools", "Grid/Tests", "TestsPanel/Grid/Emotes", "TestsPanel/Grid/Emotes"}) {
+        driver->Tap(button);
+        driver->Wait(13);
+    }
+    EXPECT_THAT(balls, ElementsAre(testing::Gt(0), testing::Gt(0)));
 }
 
 TEST_F(RoundTest, ACourseThatCannotLoadLeadsBackToTheMenu) {

@@ -2,11 +2,10 @@
 
 #include "drive/Driver.h"
 #include "game/course/round/SceneController.h"
+#include "game/devtools/LevelSelectController.h"
 #include "game/startup/DevelopOptions.h"
-#include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
 #include "game/ui/menus/home/HomeScreen.h"
-#include "game/ui/toolkit/MenuActivator.h"
 
 namespace vantorel {
 namespace {
@@ -21,14 +20,10 @@ void Driver::StartCourse(const std::string& name) {
         throw std::runtime_error("the match's scene is not loaded");
     }
     if (!DevelopOptions::I->developMenu) {
-        // The game leads into the menu by itself, and there the loading screen or the menu would cover the course.
+        // The game leads into the menu by itself, which would then cover the course.
         WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_INTRO_SECONDS);
-        Loading::I->Close();
-        if (MenuActivator::I) {
-            MenuActivator::I->HideMenu();
-        }
     }
-    UIController::I->OnLevelSelected(name);
+    LevelSelectController::OnLevelSelected(name);
     WaitUntil([] { return !SceneController::I->loadingGameLevel; }, LONGEST_LOAD_SECONDS);
     if (!SceneController::I->CurrentLevel()) {
         throw std::runtime_error(fmt::format("the course \"{}\" did not load", name));

@@ -14,12 +14,14 @@ void DevelUIController::Describe(Fields& fields) {
     fields.Require("clubPanel", clubPanel);
     fields.Require("elementsPanel", elementsPanel);
     fields.Require("waterPanel", waterPanel);
+    fields.Require("testsPanel", testsPanel);
     fields.AddHandler("OnRestartBall", [] { GameController::I->ResetGame(false); });
     fields.AddHandler("OnRewindBall", [] { PlayerController::I->RewindBall(); });
     fields.AddHandler("OnShowLevelSelect", [] { UIController::I->OpenLevelSelect(); });
     fields.AddHandler("ToggleClubPanel", [this] { TogglePanel(clubPanel); });
     fields.AddHandler("ToggleElementsPanel", [this] { TogglePanel(elementsPanel); });
     fields.AddHandler("ToggleWaterPanel", [this] { TogglePanel(waterPanel); });
+    fields.AddHandler("ToggleTestsPanel", [this] { TogglePanel(testsPanel); });
 }
 
 void DevelUIController::TriggerBallRewindAnimation(float halfDuration) {
@@ -28,7 +30,7 @@ void DevelUIController::TriggerBallRewindAnimation(float halfDuration) {
 }
 
 void DevelUIController::TogglePanel(const Object* chosen) {
-    for (Object* panel : {clubPanel, elementsPanel, waterPanel}) {
+    for (Object* panel : {clubPanel, elementsPanel, waterPanel, testsPanel}) {
         panel->SetActive(panel == chosen && !panel->IsActive());
     }
 }

@@ -12,12 +12,13 @@ public:
     void TriggerBallRewindAnimation(float halfDuration);
 
 private:
-    /// Shows one tuning panel and hides the others; a panel that is showing is hidden too.
+    /// Shows one panel and hides the others; a panel that is showing is hidden too.
     void TogglePanel(const Object* chosen);
 
     Ref<Object> clubPanel;
     Ref<Object> elementsPanel;
     Ref<Object> waterPanel;
+    Ref<Object> testsPanel;
 };
 
 }  // namespace vantorel

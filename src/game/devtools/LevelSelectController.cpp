@@ -2,7 +2,10 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/course/round/SceneController.h"
+#include "game/match/MatchController.h"
+#include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 
 namespace vantorel {
@@ -30,7 +33,14 @@ void LevelSelectController::Describe(Fields& fields) {
 }
 
 void LevelSelectController::OnLevelSelected(const std::string& levelName) {
+    if (MatchController::I->playingMatch) {
+        GameController::I->LeaveMatch();
+    }
     UIController::I->OnLevelSelected(levelName);
+    if (MenuActivator::I) {
+        MenuActivator::I->HideMenu();
+    }
+    Loading::I->Close();
 }
 
 void LevelSelectController::Create() {
@@ -42,7 +52,7 @@ void LevelSelectController::Create() {
 void LevelSelectController::AddButton(const std::string& levelName) {
     const Scenes::Arguments arguments = {{"level", levelName}, {"world", WorldOf(levelName)}};
     if (const Object* button = Scenes::I->Spawn(BUTTON_TEMPLATE, *list, arguments)) {
-        button->Get<CustomButton>()->OnTap.Subscribe(this, [this, levelName] { OnLevelSelected(levelName); });
+        button->Get<CustomButton>()->OnTap.Subscribe(this, [levelName] { OnLevelSelected(levelName); });
     }
 }
 

@@ -11,7 +11,8 @@ class LevelSelectController final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void OnLevelSelected(const std::string& levelName);
+    /// Takes the place of whatever is showing: the menu, a loading screen or a match.
+    static void OnLevelSelected(const std::string& levelName);
 
 private:
     void Create() override;

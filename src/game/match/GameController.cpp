@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +16,8 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
+#include "game/match/OpponentController.h"
+#include "game/match/emotes/EmotesManager.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/BottomBarGame.h"
@@ -44,9 +47,20 @@ constexpr float RESET_DELAY_IN_PLAY = 0.25f;
 constexpr float RESET_DELAY_OUT_OF_PLAY = 1.1f;
 constexpr float OUT_OF_MOVES_DELAY = 1;
 constexpr float COINS_LEVEL_UNLOAD_DELAY = 0.5f;
+constexpr float TEST_EMOTE_INTERVAL = 6;
+
+constexpr int TEST_EMOTE = 17;
+constexpr std::size_t SHORTEST_TEST_REPLAY_PATH = 3;
 
 bool IsAmong(const auto& value, const auto& list) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// A pause holds game time, so it must not outlast its round.
+void LiftPause() {
+    if (LevelController::I->paused) {
+        BottomBarGame::I->Unpause();
+    }
 }
 
 void UnloadActiveLevel() {
@@ -68,6 +82,8 @@ void GameController::Describe(Fields& fields) {
     fields.Add("testTrail", testTrail);
     fields.AddHandler("TestHoleEffect", [this] { HoleController::I->LoadHoleEffect(testHoleEffect); });
     fields.AddHandler("TestTrail", [this] { PlayerController::I->LoadTrail(testTrail); });
+    fields.AddHandler("PlayAllTestReplays", [this] { PlayAllTestReplays(); });
+    fields.AddHandler("ToggleEmoteTesting", [this] { ToggleEmoteTesting(); });
 }
 
 bool GameController::IsGameStateLoading() const {
@@ -84,6 +100,7 @@ void GameController::OnboardingSpecialLevelStart() {
 }
 
 void GameController::GameLevelSelectedDirectly() {
+    LiftPause();
     BeginMatch(GameState::PlayingCustom);
     MatchController::I->GameLevelSelectedDirectly();
 }
@@ -94,6 +111,7 @@ void GameController::PlayerClaimedRewards() {
 }
 
 void GameController::LeaveMatch() {
+    LiftPause();
     ResetGame(true);
     MatchController::I->playingMatch = false;
     UnloadActiveLevel();
@@ -131,6 +149,7 @@ void GameController::ResetGame(bool triggeredByLevelLoad) {
     }
     transitionRoutine.Stop();
     resetRoutine.Stop();
+    coinsLevelEnd.Stop();
     MatchController::I->StopAllReplays();
     PlayerController::I->ResetBall();
     CameraController::I->ResetCamera();
@@ -153,6 +172,22 @@ void GameController::GracePeriodEnded() {
     if (playing) {
         shots.at(GetCurrentRoundIndex()) = MAX_SHOTS;
         SaveRoundScore();
+    }
+}
+
+void GameController::PlayAllTestReplays() {
+    for (OpponentController* opponent : MatchController::I->opponents) {
+        if (opponent->testingReplayPath.size() >= SHORTEST_TEST_REPLAY_PATH) {
+            opponent->PlayDebugReplay();
+        }
+    }
+}
+
+Routine GameController::EmoteTestingRoutine() {
+    while (true) {
+        co_await Seconds(TEST_EMOTE_INTERVAL);
+        const int ballIndex = 1 + Random::I->Int(0, MatchController::OPPONENT_COUNT);
+        EmotesManager::I->SendEmote(*TemporaryStorage::I->GetEmote(TEST_EMOTE), ballIndex);
     }
 }
 
@@ -213,8 +248,9 @@ void GameController::OnShootBall() {
 }
 
 void GameController::OnBallWentIdle() {
-    if (IsOutOfMoves()) {
-        StartRoutine(EndCoinsLevel());
+    // A ball that drops with the last move also comes to rest, in the cup.
+    if (IsOutOfMoves() && !LevelController::I->playerInHole && !coinsLevelEnd.IsRunning()) {
+        coinsLevelEnd = StartRoutine(EndCoinsLevel());
     }
 }
 
@@ -257,6 +293,14 @@ void GameController::PauseForAbsence() {
 void GameController::LogPauseDuration() const {
     if (pauseStartTime > 0) {
         Log::Info("Pause duration : {:.2f}", Clock::I->RealSeconds() - pauseStartTime);
+    }
+}
+
+void GameController::ToggleEmoteTesting() {
+    if (emoteTesting.IsRunning()) {
+        emoteTesting.Stop();
+    } else {
+        emoteTesting = StartRoutine(EmoteTestingRoutine());
     }
 }
 

@@ -62,6 +62,13 @@ public:
     void OnAllPlayersInHole();
     void GracePeriodEnded();
 
+    // For the developers' buttons
+
+    void PlayAllTestReplays();
+
+    /// Has a random opponent emote every few seconds, for ever.
+    Routine EmoteTestingRoutine();
+
     /// In seconds.
     float timeoutGracePeriod = 0.5f;
 
@@ -87,6 +94,7 @@ private:
     void OnApplicationFocus(bool hasFocus);
     void PauseForAbsence();
     void LogPauseDuration() const;
+    void ToggleEmoteTesting();
 
     bool IsOutOfMoves() const;
     void SaveRoundScore();
@@ -100,6 +108,8 @@ private:
     std::string testTrail;
     RoutineHandle transitionRoutine;
     RoutineHandle resetRoutine;
+    RoutineHandle coinsLevelEnd;
+    RoutineHandle emoteTesting;
 
     /// In real time; negative until the app has first been left.
     double pauseStartTime = -1;

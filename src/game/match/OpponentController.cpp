@@ -168,10 +168,11 @@ void OpponentController::OnGameLevelStartedLoading() {
     LeaveAllEnvObstacles();
 }
 
-// The replay belongs to the next match, not to a course that was chosen directly.
+// Neither the replay nor how it ended has anything to do with a course that was chosen directly.
 void OpponentController::OnGameLevelLoaded() {
     if (GameController::I->IsPlayingCustom()) {
         object->SetActive(false);
+        opponentInHoleFired = replayDidTimeout = false;
     }
 }
 

@@ -58,6 +58,7 @@ public:
 
     /// Seconds from the player's ball dropping to this one's last putt, in the tutorial match.
     float onboardingResumeAfterWaitDelay = 0;
+    std::string testingReplayPath;
 
     /// Null before the first is assigned.
     std::shared_ptr<ReplayV1> replay;
@@ -165,7 +166,6 @@ private:
     float tDuration = 1;
 
     int testingSpawnPosition = 0;
-    std::string testingReplayPath;
     float testingReplayStartDelay = 0;
 
     Progress progress;

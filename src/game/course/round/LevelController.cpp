@@ -63,7 +63,6 @@ REGISTER_COMPONENT(LevelController);
 void LevelController::Describe(Fields& fields) {
     fields.Add("invisibleCountdownDuration", invisibleCountdownDuration);
     fields.Add("rewindBallTimeThreshold", rewindBallTimeThreshold);
-    fields.AddHandler("TogglePause", [this] { TogglePause(); });
 }
 
 float LevelController::GetRoundGameplayTime() const {
@@ -111,6 +110,7 @@ void LevelController::StopCountdown() {
 void LevelController::LeaveLevel() {
     playingRound = false;
     StopCountdown();
+    gracePeriod.Stop();
 }
 
 void LevelController::StopLevelStartCountdown() {
@@ -263,7 +263,7 @@ void LevelController::TimeOut() {
     roundTimedOut = true;
     playingRound = false;
     TellOpponents(&OpponentController::RoundTimedOut);
-    StartRoutine(GracePeriod());
+    gracePeriod = StartRoutine(GracePeriod());
     SoundController::I->PlayIngameSound(Enums::IngameSounds::Timeout);
 }
 

@@ -77,6 +77,7 @@ private:
 
     double startedMovingTime = 0;
     RoutineHandle levelStartCountdownCor;
+    RoutineHandle gracePeriod;
 };
 
 }  // namespace vantorel

@@ -85,6 +85,9 @@ void Counter::Reset() {
     UpdateGems();
     UpdateRightPanel();
     rightPanel.hint->SetInteractive(false);
+
+    // A restart keeps its shots, so the panel stays open and must not go on showing the seconds.
+    Schedule(&Counter::UpdatePosition);
 }
 
 void Counter::StartCountdown(std::function<void()> onCountdownDone) {

@@ -11,6 +11,7 @@
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
+#include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/devtools/DevelopMenuController.h"
 #include "game/match/MatchController.h"
@@ -60,6 +61,7 @@ void UIController::Describe(Fields& fields) {
     fields.Require("rewindBallCanvasGroup", rewindBallCanvasGroup);
     fields.Require("boostedParticles", boostedParticles);
     fields.AddHandler("ToggleDevelopMenu", [this] { ToggleDevelopMenu(); });
+    fields.AddHandler("TestPause", [] { LevelController::I->TogglePause(); });
 }
 
 void UIController::TriggerPortalAnimation(float delay) {
