@@ -22,6 +22,7 @@
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
+#include "game/ui/menus/notices/CloudInfoWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -254,6 +255,7 @@ TEST_F(RoundTest, AKickEndsAPausedRoundAndItsGracePeriod) {
     GameController::I->KickFromMatch();
     driver->Wait(4);
     EXPECT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(CloudInfoWindow::I->type, Loading::PauseReason::ConnectionLost);
     EXPECT_EQ(GameTime::I->scale, 1);
     EXPECT_FALSE(LevelController::I->didGracePeriodEnd);
 }
