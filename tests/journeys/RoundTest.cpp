@@ -15,6 +15,7 @@
 #include "game/course/round/SceneController.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
+#include "game/data/definitions/Club.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
@@ -261,9 +262,9 @@ TEST_F(RoundTest, AKickEndsAPausedRoundAndItsGracePeriod) {
 }
 
 TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
-    driver->Tap("DebugMenu");
-    driver->Wait(5);
+    // With the intro held, the lesson's stage is set but none of its steps run.
     OnboardingController::I->InitOnboarding(OnboardingStage::PowerupMagnet);
+    Loading::I->PauseLoading(Loading::PauseReason::ConnectionLost);
     for (const bool holes : {true, false}) {
         driver->StartCourse("coins_level");
         CameraController::I->OnGameLevelPresented();
@@ -280,6 +281,23 @@ TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
     }
     driver->Wait(1.6);
     EXPECT_EQ(SceneController::I->CurrentLevel(), nullptr);
+}
+
+TEST_F(RoundTest, AClubIsAnnouncedAsBoostedOnlyInItsOwnElement) {
+    std::vector<bool> expected;
+    std::vector<bool> announced;
+    CameraController::I->flyoverAnimationStart.Subscribe(
+        this, [&] { announced.push_back(Find("Announcement").Get<Label>()->text == Helper::Translate("Boosted")); });
+    StartMatch();
+    const Club& club = *TemporaryStorage::I->GetCustomization<Club>(Enums::Customization::Club, -1);
+    for (const Level* level : TemporaryStorage::I->GeneratedLevels) {
+        expected.push_back(club.IsGoodAt(level->element));
+        AwaitShot();
+        LevelController::I->StartCountdown();
+        driver->Wait(13);
+    }
+    ASSERT_THAT(expected, testing::IsSupersetOf({true, false}));
+    EXPECT_EQ(announced, expected);
 }
 
 TEST_F(RoundTest, TheEmoteTestRunsUntilItIsSwitchedOff) {
