@@ -2,6 +2,10 @@ uniform sampler2D picture;
 uniform sampler2D lightMap;
 uniform vec3 toSun;
 uniform vec4 fogColor;
+uniform vec4 stripeColor;
+uniform vec4 otherStripeColor;
+uniform float crossShare;
+uniform float jointShade;
 
 in vec4 shade;
 in float fog;
@@ -14,10 +18,23 @@ in vec3 toEye;
 
 out vec4 result;
 
+// Of a pair of stripes: the least width of the blur between them.
+const float STRIPE_BLUR = 0.006;
+
+vec3 Stripes() {
+    vec2 fromEdge = abs(fract(pictureUv + vec2(0.0, 0.25)) - 0.5) - 0.25;
+    vec2 side = clamp(0.5 - fromEdge / (fwidth(pictureUv) + STRIPE_BLUR), 0.0, 1.0);
+    float joint = 4.0 * jointShade * side.y * (1.0 - side.y);
+    return mix(stripeColor.rgb, otherStripeColor.rgb, mix(side.y, side.x, crossShare)) * (1.0 - joint);
+}
+
 void main() {
     vec4 color = shade;
 #ifdef TEXTURED
     color *= texture(picture, pictureUv);
+#endif
+#ifdef STRIPED
+    color.rgb *= Stripes();
 #endif
 #ifdef LIGHT_MAPPED
     color.rgb *= texture(lightMap, lightMapUv).rgb;
@@ -34,8 +51,10 @@ void main() {
     // Textures are premultiplied already.
     color.rgb *= shade.a;
 #endif
-#ifdef FOGGED
+#if defined(FOGGED) && defined(TEXTURED)
     color.rgb = mix(color.rgb, fogColor.rgb * color.a, clamp(fog, 0.0, 1.0));
+#elif defined(FOGGED)
+    color.rgb += fogColor.rgb * color.a * fog;
 #endif
     result = color;
 }

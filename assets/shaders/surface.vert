@@ -46,6 +46,11 @@ void main() {
 #endif
     gl_Position = worldToClip * place;
     fog = (gl_Position.w - fogRange.x) / fogRange.y;
+#if defined(FOGGED) && !defined(TEXTURED)
+    // Only textured surfaces have triangles so large that the haze must be worked out for each pixel.
+    fog = clamp(fog, 0.0, 1.0);
+    shade.rgb *= 1.0 - fog;
+#endif
     pictureUv = uv * uvMapping.xy + uvMapping.zw;
     lightMapUv = (place.xz - lightMapArea.xy) / lightMapArea.zw;
     toEye = normalize(eye - place.xyz);

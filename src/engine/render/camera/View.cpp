@@ -10,6 +10,10 @@ View::View(const Pose& eye, const Mat4& projection, float range)
         planes[2 * axis + 1] = rows[3] - rows[axis];
     }
     planes.back() = Vec4(0, 0, 0, range) - rows[3];
+    for (int side = 0; side < Mat4::length(); ++side) {
+        toSides[side] = planes[side] / glm::length(Vec3(planes[side]));
+    }
+    toSides = glm::transpose(toSides);
 }
 
 bool View::Sees(const Bounds& bounds) const {

@@ -15,11 +15,18 @@ public:
     /// False only when no part of the box is in sight and within range.
     bool Sees(const Bounds& bounds) const;
 
+    /// To the nearest side of the picture; negative outside it.
+    float DistanceInside(Vec3 point) const {
+        const Vec4 distances = toSides * Vec4(point, 1);
+        return std::min({distances.x, distances.y, distances.z, distances.w});
+    }
+
     const Pose eye;
     const Mat4 worldToClip;
 
 private:
     std::array<Vec4, 7> planes;
+    Mat4 toSides;
 };
 
 }  // namespace vantorel

@@ -9,7 +9,21 @@ class Fields;
 enum class SurfaceShading { Lit, Unlit, Glossy };
 enum class Blending { Opaque, Blended, Additive };
 
-/// How a mesh's surface looks. Its colour, its texture and the mesh's own colours multiply.
+/// Two colours in turn, a pair to each unit of v. They have smooth edges, for a fraction of what a texture costs.
+struct Stripes {
+    bool operator==(const Stripes&) const = default;
+
+    Color first;
+    Color second;
+
+    /// How strongly a second set shows, which runs across the first.
+    float crossShare = 0;
+
+    /// How much darker they are where they meet.
+    float jointShade = 0;
+};
+
+/// How a mesh's surface looks. Its colour, its texture or stripes, and the mesh's own colours multiply.
 struct Material {
     void Describe(Fields& fields);
     bool operator==(const Material&) const = default;
@@ -20,6 +34,7 @@ struct Material {
     Color emissive = BLACK;
 
     SurfaceTexture texture;
+    std::optional<Stripes> stripes;
     Vec2 tiling{1};
 
     /// Textures a second.

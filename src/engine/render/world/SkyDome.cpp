@@ -7,7 +7,8 @@ namespace vantorel {
 namespace {
 
 // All lengths on the dome are in degrees.
-constexpr float RING_HEIGHTS[] = {-90, -45, -16, -4, 1, 9, 30, 90};
+constexpr float HORIZON_RING = -4;
+constexpr float RING_HEIGHTS[] = {-90, -45, -16, HORIZON_RING, 1, 9, 30, 90};
 constexpr int SECTORS = 12;
 constexpr float CLEAR_ABOVE = 30;
 constexpr float CLEAR_BELOW = -45;
@@ -59,17 +60,22 @@ struct Dome {
         }
     }
 
+    SharedMesh Take() { return std::make_shared<Mesh>(std::exchange(vertices, {}), std::exchange(indices, {})); }
+
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
 
 }  // namespace
 
-SharedMesh BuildSkyDome(const SkyLook& look) {
+std::vector<SharedMesh> BuildSkyDome(const SkyLook& look) {
     Dome dome;
     for (const float height : RING_HEIGHTS) {
-        dome.AddRing(height, SkyColor(look, height));
+        if (height >= HORIZON_RING || look.bottom != look.horizon) {
+            dome.AddRing(height, SkyColor(look, height));
+        }
     }
+    std::vector pieces{dome.Take()};
     RandomStream random(CLOUD_SEED);
     for (int cloud = 0; cloud < look.cloudCount; ++cloud) {
         const float turn = (static_cast<float>(cloud) + random.Float(0, 1)) / static_cast<float>(look.cloudCount);
@@ -78,8 +84,9 @@ SharedMesh BuildSkyDome(const SkyLook& look) {
         for (const Vec3 puff : PUFFS) {
             dome.AddPuff(look, base, size, puff * Vec3(1, 1, 1 + random.Float(-PUFF_VARIETY, PUFF_VARIETY)));
         }
+        pieces.push_back(dome.Take());
     }
-    return std::make_shared<Mesh>(std::move(dome.vertices), std::move(dome.indices));
+    return pieces;
 }
 
 }  // namespace vantorel

@@ -5,7 +5,7 @@
 
 namespace vantorel {
 
-/// A unit sphere seen from inside, then its clouds, to be drawn in that order.
-SharedMesh BuildSkyDome(const SkyLook& look);
+/// A unit sphere seen from inside, then each cloud, to be drawn in that order on a frame of the horizon's colour.
+std::vector<SharedMesh> BuildSkyDome(const SkyLook& look);
 
 }  // namespace vantorel

@@ -2,12 +2,13 @@
 
 #include <ranges>
 
+#include "engine/platform/BackgroundTask.h"
 #include "engine/scene/Object.h"
 
 namespace vantorel {
 namespace {
 
-constexpr float CHUNK_SIDE = 16;
+constexpr float CHUNK_SIDE = 12;
 
 /// A prop is left out from this many times its size away, where it is a speck in the haze.
 constexpr float RANGE_PER_SIZE = 50;
@@ -40,7 +41,7 @@ std::vector<MeshVertex> LitVertices(Model& model, const Daylight& light) {
 
 }  // namespace
 
-/// Sorts triangles into chunks, and keeps them for the light map.
+/// Sorts triangles into batches and chunks, and keeps them for the light map.
 class StaticScenery::Merger {
 public:
     void Add(Model& model, const Daylight& light) {
@@ -58,21 +59,22 @@ public:
             const Vec3 c = vertices[corners[2]].position;
             const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
             faces.push_back({{a, b, c}, normal, model.isGround, model.castsShadow});
-            const glm::ivec3 cell = glm::floor((a + b + c) / (3 * CHUNK_SIDE));
-            Pile& pile = piles[{finishIndices[faces.back().IsFloor()], cell.x, cell.z}];
+            Pile& pile = piles[finishIndices[faces.back().IsFloor()]];
             for (std::uint32_t& corner : corners) {
                 corner = IndexIn(pile, vertices[corner], copies[corner]);
             }
-            pile.faces.push_back(
-                {corners, model.material.twoSided ? Vec4(0) : Vec4(normal, -glm::dot(normal, a)), range});
+            pile.Add(faces.back(), corners, range);
         }
     }
 
-    std::vector<Chunk> TakeChunks() {
-        std::vector<Chunk> made;
-        for (auto& [key, pile] : piles) {
-            const Finish& finish = finishes[key.front()];
-            made.push_back({finish, {pile.vertices, std::move(pile.faces)}});
+    std::vector<Batch> TakeBatches() {
+        std::vector<Batch> made;
+        for (Pile& pile : piles) {
+            std::vector<SceneryBatch::Chunk> chunks;
+            std::ranges::move(pile.chunks | std::views::values, std::back_inserter(chunks));
+            if (!chunks.empty()) {
+                made.push_back({pile.finish, {pile.vertices, std::move(chunks)}});
+            }
         }
         return made;
     }
@@ -81,8 +83,23 @@ public:
 
 private:
     struct Pile {
+        void Add(const SceneryFace& face, std::array<std::uint32_t, 3> corners, float range) {
+            const auto& [a, b, c] = face.corners;
+            const Vec3 center = (a + b + c) / 3.0f;
+            const glm::ivec3 cell = glm::floor(center / CHUNK_SIDE);
+            SceneryBatch::Chunk& chunk = chunks[{cell.x, cell.z}];
+            float radius = 0;
+            for (const Vec3 corner : face.corners) {
+                chunk.bounds.Add(corner);
+                radius = std::max(radius, glm::distance(corner, center));
+            }
+            const Vec4 plane = finish.material.twoSided ? Vec4(0) : Vec4(face.normal, -glm::dot(face.normal, a));
+            chunk.faces.push_back({corners, range, plane, center, radius});
+        }
+
+        Finish finish;
         std::vector<MeshVertex> vertices;
-        std::vector<SceneryChunk::Face> faces;
+        std::map<std::pair<int, int>, SceneryBatch::Chunk> chunks;
     };
 
     /// Where a vertex of the present model was last put.
@@ -104,15 +121,14 @@ private:
         finish.material.color = WHITE;
         finish.material.emissive = BLACK;
         finish.material.shading = SurfaceShading::Unlit;
-        const auto index = std::ranges::find(finishes, finish) - finishes.begin();
-        if (index == std::ssize(finishes)) {
-            finishes.push_back(finish);
+        const auto index = std::ranges::find(piles, finish, &Pile::finish) - piles.begin();
+        if (index == std::ssize(piles)) {
+            piles.push_back({.finish = finish});
         }
         return static_cast<int>(index);
     }
 
-    std::vector<Finish> finishes;
-    std::map<std::array<int, 3>, Pile> piles;
+    std::vector<Pile> piles;
     std::vector<Copy> copies;
 };
 
@@ -127,13 +143,14 @@ void StaticScenery::Refresh(const Daylight& light) {
 }
 
 void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) {
-    const Vec3 eye = view.eye.position;
-    for (auto& [finish, triangles] : chunks) {
-        const Bounds& bounds = triangles.GetBounds();
-        if (layers.Contains(finish.layer) && view.Sees(bounds)) {
+    for (auto& [finish, triangles] : batches) {
+        if (!layers.Contains(finish.layer)) {
+            continue;
+        }
+        if (const TriangleBuffer& seen = triangles.SeenIn(view); seen.TriangleCount() > 0) {
             const bool isShaded = finish.isFloor && groundLight.texture.IsLive();
-            surfaces.push_back({&triangles.SeenFrom(eye), &finish.material, glm::distance(bounds.Center(), eye),
-                                std::nullopt, isShaded ? &groundLight : nullptr});
+            surfaces.push_back({&seen, &finish.material, std::numeric_limits<float>::max(), std::nullopt,
+                                isShaded ? &groundLight : nullptr});
         }
     }
 }
@@ -148,8 +165,9 @@ void StaticScenery::Bake() {
     for (Model* model : models) {
         merger.Add(*model, bakedLight);
     }
-    chunks = merger.TakeChunks();
-    const std::optional<LightMap> map = LightMap::Bake(merger.faces, bakedLight);
+    BackgroundTask<std::optional<LightMap>> shading([&] { return LightMap::Bake(merger.faces, bakedLight); });
+    batches = merger.TakeBatches();
+    const std::optional<LightMap> map = shading.Take();
     groundLight = map ? GroundLight{map->area, Texture(map->picture)} : GroundLight();
 }
 

@@ -3,13 +3,13 @@
 #include "engine/render/camera/View.h"
 #include "engine/render/world/LightMap.h"
 #include "engine/render/world/Model.h"
-#include "engine/render/world/SceneryChunk.h"
+#include "engine/render/world/SceneryBatch.h"
 #include "engine/render/world/Surface.h"
 #include "engine/scene/Layer.h"
 
 namespace vantorel {
 
-/// The static models, lit once and merged into chunks that are drawn or skipped whole.
+/// The static models, lit once and merged into one batch for each look.
 class StaticScenery {
 public:
     /// Bakes anew if the static models or the light are not the same as last time.
@@ -18,7 +18,7 @@ public:
     void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces);
 
 private:
-    /// What the triangles of a chunk have in common, apart from their neighbourhood.
+    /// What the triangles of a batch have in common.
     struct Finish {
         Material material;
         Layer layer;
@@ -27,9 +27,9 @@ private:
         bool operator==(const Finish&) const = default;
     };
 
-    struct Chunk {
+    struct Batch {
         Finish finish;
-        SceneryChunk triangles;
+        SceneryBatch triangles;
     };
 
     class Merger;
@@ -39,7 +39,7 @@ private:
     std::vector<Ref<Model>> models;
     Daylight bakedLight;
     Ref<Gpu> gpu;
-    std::vector<Chunk> chunks;
+    std::vector<Batch> batches;
     GroundLight groundLight;
 };
 

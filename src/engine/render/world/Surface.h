@@ -17,7 +17,7 @@ struct Surface {
     const TriangleBuffer* triangles;
     const Material* material;
 
-    /// From the camera.
+    /// From the camera. The scenery lies all about it, and counts as furthest.
     float distance;
 
     /// None for triangles in the world's space whose colours are final.

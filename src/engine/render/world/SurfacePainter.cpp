@@ -16,11 +16,15 @@ enum Feature : unsigned {
     LIGHT_MAPPED = 1 << 4,
     SEE_THROUGH = 1 << 5,
     FOGGED = 1 << 6,
+    STRIPED = 1 << 7,
 };
 constexpr std::string_view FEATURE_NAMES[] = {"PLACED",       "LIT",         "GLOSSY", "TEXTURED",
-                                              "LIGHT_MAPPED", "SEE_THROUGH", "FOGGED"};
+                                              "LIGHT_MAPPED", "SEE_THROUGH", "FOGGED", "STRIPED"};
 constexpr int LIGHT_MAP_UNIT = 1;
 constexpr float THINNEST_FOG = 0.01f;
+
+/// Only for telling which pieces are in sight: any distance between the near plane and the haze will do.
+constexpr float SKY_RADIUS = 5;
 
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
@@ -28,7 +32,7 @@ unsigned FeaturesOf(const Surface& surface) {
     return when(surface.placement.has_value(), PLACED) | when(material.shading != SurfaceShading::Unlit, LIT) |
            when(material.shading == SurfaceShading::Glossy, GLOSSY) |
            when(static_cast<bool>(material.texture), TEXTURED) | when(surface.groundLight != nullptr, LIGHT_MAPPED) |
-           when(material.blend != Blending::Opaque, SEE_THROUGH) | when(material.blend != Blending::Additive, FOGGED);
+           when(material.blend != Blending::Opaque, SEE_THROUGH) | when(material.blend != Blending::Additive, FOGGED) | when(material.stripes.has_value(), STRIPED);
 }
 
 void Switch(GLenum capability, bool isOn) {
@@ -76,6 +80,13 @@ void SurfacePainter::Draw(const Surface& surface) {
         material.texture.Get().Bind();
         shader.Set("uvMapping", UvMapping(material));
     }
+    if (const std::optional<Stripes>& stripes = material.stripes) {
+        shader.Set("uvMapping", UvMapping(material));
+        shader.Set("stripeColor", stripes->first);
+        shader.Set("otherStripeColor", stripes->second);
+        shader.Set("crossShare", stripes->crossShare);
+        shader.Set("jointShade", stripes->jointShade);
+    }
     if (const GroundLight* light = surface.groundLight) {
         light->texture.Bind(LIGHT_MAP_UNIT);
         shader.Set("lightMapArea", Vec4(light->area.min, light->area.Size()));
@@ -84,19 +95,24 @@ void SurfacePainter::Draw(const Surface& surface) {
 }
 
 void SurfacePainter::DrawSky() {
-    if (!skyDome || skyLook != environment->sky) {
+    if (skyPieces.empty() || skyLook != environment->sky) {
         skyLook = environment->sky;
-        skyDome = BuildSkyDome(skyLook);
+        skyPieces = BuildSkyDome(skyLook);
     }
     if (!skyShader.IsLive()) {
         skyShader = Shader("sky");
     }
     inUse = nullptr;
     skyShader.Use();
-    skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(AngleAxis(environment->skyRotation, UP)));
+    const Pose dome{view->eye.position, AngleAxis(environment->skyRotation, UP), Vec3(SKY_RADIUS)};
+    skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(dome.rotation));
     SetState(Blending::Opaque, true, false);
     glDepthMask(GL_FALSE);
-    skyDome->Buffer().Draw();
+    for (const SharedMesh& piece : skyPieces) {
+        if (view->Sees(piece->GetBounds().Transformed(dome))) {
+            piece->Buffer().Draw();
+        }
+    }
 }
 
 void SurfacePainter::PrepareEffect(const Texture* texture, Blending blend, bool onTop) {

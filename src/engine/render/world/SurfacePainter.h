@@ -43,7 +43,7 @@ private:
     const Variant* inUse = nullptr;
     Shader skyShader;
     SkyLook skyLook;
-    SharedMesh skyDome;
+    std::vector<SharedMesh> skyPieces;
 };
 
 }  // namespace vantorel

@@ -10,8 +10,10 @@
 namespace vantorel {
 namespace {
 
-constexpr int TURF_TEXELS = 128;
 constexpr float TURF_REPEAT = 4;
+
+/// After the bridges and patches that lie on it.
+constexpr int TURF_ORDER = 1;
 
 /// How strongly the stripes along z show beside those across.
 constexpr float CROSS_STRIPE_SHARE = 0.3f;
@@ -36,18 +38,6 @@ constexpr float REWIND_DROP = 1.2f;
 constexpr float REWIND_THICKNESS = 40;
 constexpr float REWIND_REACH = 1000;
 
-Bitmap PaintTurf(const CourseLook& look) {
-    Bitmap bitmap(TURF_TEXELS, TURF_TEXELS);
-    for (int y = 0; y < TURF_TEXELS; ++y) {
-        for (int x = 0; x < TURF_TEXELS; ++x) {
-            const float across = y < TURF_TEXELS / 2 ? 1 : 0;
-            const float along = std::abs(2 * x + 1 - TURF_TEXELS) < TURF_TEXELS / 2 ? 1 : 0;
-            bitmap.At(x, y) = Pixel::Of(Lerp(look.turf, look.turfStripe, Lerp(across, along, CROSS_STRIPE_SHARE)));
-        }
-    }
-    return bitmap;
-}
-
 Bitmap PaintPlanks(Color wood) {
     Bitmap bitmap(1, PLANK_TEXELS * PLANK_SHADES.size());
     for (int y = 0; y < bitmap.height; ++y) {
@@ -71,7 +61,8 @@ void AddSurface(const CourseSite& site) {
     site.AddSolid("Floor", Constants::LAYER_GROUND, corners);
 
     Material& turf = AddGroundModel(site, "Turf", [floor = site.floor] { return FloorMesh(floor->turf, 0); }).material;
-    turf.texture = SurfaceTexture([look = site.look] { return PaintTurf(look); });
+    turf.stripes = {.first = site.look.turf, .second = site.look.turfStripe, .crossShare = CROSS_STRIPE_SHARE};
+    turf.order = TURF_ORDER;
     turf.tiling = Vec2(1 / TURF_REPEAT);
     Model& beds = AddGroundModel(site, "PondBeds", [floor = site.floor] { return FloorMesh(floor->pondBeds, 0); });
     beds.material.color = site.look.pondBed;

@@ -40,7 +40,9 @@ const std::array<Vec2, 2> BEAMS{{{FOOT, 0.28f}, {0.46f, 0.62f}}};
 /// Marks an edge without a rail.
 const std::vector<Vec2> LIP{{-0.16f, 0.016f}, {0.02f, 0.016f}, {0.02f, -0.14f}};
 
-constexpr int BLOCK_TEXELS = 64;
+constexpr float UNSEEN_BEND = 0.015f;
+constexpr float LONGEST_STRAIGHT = 8;
+
 constexpr float JOINT_SHADE = 0.16f;
 constexpr float SLAB_FOOT_SHADE = 0.25f;
 
@@ -105,13 +107,20 @@ void AddWall(std::vector<Vec3>& corners, const RailRun& run, const CourseFloor& 
     }
 }
 
-Bitmap PaintBlocks(const CourseLook& look) {
-    Bitmap bitmap(1, 2 * BLOCK_TEXELS);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Color color = y < BLOCK_TEXELS ? look.rail : look.railStripe;
-        bitmap.At(0, y) = Pixel::Of(Lerp(color, BLACK, y % BLOCK_TEXELS == 0 ? JOINT_SHADE : 0));
+/// The path without those of its points that nobody would miss. Every piece of it costs a frame a dozen triangles.
+std::vector<Vec3> Thinned(const std::vector<Vec3>& path) {
+    std::vector<Vec3> kept{path.front()};
+    auto from = path.begin();
+    for (auto to = from + 2; to < path.end(); ++to) {
+        const Vec3 heading = Normalized(*to - *from);
+        const auto strays = [&](Vec3 point) { return glm::length(glm::cross(point - *from, heading)) > UNSEEN_BEND; };
+        if (glm::distance(*from, *to) > LONGEST_STRAIGHT || std::any_of(from, to, strays)) {
+            from = to - 1;
+            kept.push_back(*from);
+        }
     }
-    return bitmap;
+    kept.push_back(path.back());
+    return kept;
 }
 
 SharedMesh SolidRailMesh(const std::vector<RailRun>& runs, float bevel) {
@@ -121,7 +130,7 @@ SharedMesh SolidRailMesh(const std::vector<RailRun>& runs, float bevel) {
     MeshBuilder builder;
     for (const RailRun& run : runs) {
         if (run.kind == RailKind::Solid) {
-            builder.Sweep(profile, run.path);
+            builder.Sweep(profile, Thinned(run.path));
         }
     }
     return builder.Build();
@@ -135,7 +144,7 @@ void AddPost(MeshBuilder& builder, Vec3 at, Vec3 outward, Vec3 size) {
 
 void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
     for (const Vec2 beam : BEAMS) {
-        builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}}, run.path);
+        builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}}, Thinned(run.path));
     }
     builder.Paint(Lerp(wood, BLACK, FENCE_POST_SHADE));
     Vec3 lastPost = run.path.front();
@@ -150,9 +159,10 @@ void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
 void AddSlabSide(MeshBuilder& builder, const RailRun& run, const CourseLook& look) {
     const float width = run.kind == RailKind::Solid ? SLAB_WIDTH : 0;
     const float top = run.kind == RailKind::Solid ? OUTER_FOOT : 0;
-    builder.Paint(look.slab).Sweep({{width, top}, {width, -CoursePlan::SLAB_DEPTH / 2}}, run.path);
+    const std::vector<Vec3> path = Thinned(run.path);
+    builder.Paint(look.slab).Sweep({{width, top}, {width, -CoursePlan::SLAB_DEPTH / 2}}, path);
     builder.Paint(Lerp(look.slab, BLACK, SLAB_FOOT_SHADE));
-    builder.Sweep({{width, -CoursePlan::SLAB_DEPTH / 2}, {width, -CoursePlan::SLAB_DEPTH}}, run.path);
+    builder.Sweep({{width, -CoursePlan::SLAB_DEPTH / 2}, {width, -CoursePlan::SLAB_DEPTH}}, path);
 }
 
 /// Everything along the edges that is not solid rail.
@@ -191,7 +201,7 @@ void BuildRails(const CourseSite& site) {
 
     const CourseLook& look = site.look;
     Material& blocks = site.AddModel("Rails", [runs, look] { return SolidRailMesh(runs, look.railBevel); }).material;
-    blocks.texture = SurfaceTexture([look] { return PaintBlocks(look); });
+    blocks.stripes = {.first = look.railStripe, .second = look.rail, .jointShade = JOINT_SHADE};
     blocks.tiling = {1, 1 / (2 * look.railBlockLength)};
     site.AddModel("Trim", [runs, look] { return TrimMesh(runs, look); });
 }

@@ -1,6 +1,7 @@
 #include "game/course/scenery/Island.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/world/Environment.h"
 #include "engine/render/world/Model.h"
 #include "engine/scene/Fields.h"
@@ -13,8 +14,8 @@ constexpr float HIGHEST_DENSITY = 4;
 constexpr float UNDERGROWTH_RANGE = 36;
 
 /// Much of the land is hidden by the course, and most of the sea by the land, so they are drawn in that order.
-constexpr int LAND_ORDER = 1;
-constexpr int SEA_ORDER = 2;
+constexpr int LAND_ORDER = 2;
+constexpr int SEA_ORDER = 3;
 
 std::uint64_t SeedOf(const CoursePlan& plan) {
     std::uint64_t seed = plan.scenery.seed;
@@ -86,11 +87,12 @@ void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
 Island::Meshes Island::Generate() const {
     const std::uint64_t courseSeed = SeedOf(*plan);
     const Terrain terrain(*plan, relief, courseSeed);
+    BackgroundTask<IslandMeshes> land([&] { return IslandMeshes::Of(terrain, palette); });
     Planter planter(*plan, terrain, courseSeed);
     for (const Scatter* scatter : object->GetAllInChildren<Scatter>(Search::IncludeInactive)) {
         planter.Plant(*scatter, std::min(plan->scenery.density, HIGHEST_DENSITY));
     }
-    return {IslandMeshes::Of(terrain, palette), planter.Finish(), SeaMesh(plan->bounds, terrain.seaLevel)};
+    return {land.Take(), planter.Finish(), SeaMesh(plan->bounds, terrain)};
 }
 
 }  // namespace vantorel

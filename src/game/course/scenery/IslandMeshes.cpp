@@ -33,6 +33,11 @@ const std::array<Vec2, 3> SURF_LINES{{{0, 0.2f}, {1.6f, 0.12f}, {3.2f, 0.04f}}};
 
 constexpr float SEA_REACH = 190;
 constexpr float SEA_TILE = 48;
+constexpr float SMALLEST_SEA_TILE = 6;
+constexpr float SEA_PROBE_STEP = 2;
+
+/// Tiles of different sizes would show cracks where they only touched.
+constexpr float SEA_OVERLAP = 0.02f;
 
 /// Collects faces of one colour each.
 class Faces {
@@ -182,6 +187,35 @@ private:
     Faces falls;
 };
 
+/// From 0 to 1: how much of a square lies well inland.
+float LandShare(const Terrain& terrain, Vec2 corner, float side) {
+    const int probes = RoundToEven(side / SEA_PROBE_STEP) + 1;
+    int onLand = 0;
+    for (int probe = 0; probe < probes * probes; ++probe) {
+        onLand += terrain.At(corner + Vec2(probe % probes, probe / probes) * SEA_PROBE_STEP).inland > 1;
+    }
+    return static_cast<float>(onLand) / static_cast<float>(probes * probes);
+}
+
+/// Leaves out what lies under the island, where it would cost pixels and never show.
+void AddSea(Faces& sea, const Terrain& terrain, Vec2 corner, float side) {
+    const std::array<Vec2, 4> square{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    const float land = LandShare(terrain, corner, side);
+    if (land == 1) {
+        return;
+    }
+    if (side > SMALLEST_SEA_TILE && land * side > SMALLEST_SEA_TILE / 2) {
+        for (const Vec2 quarter : square) {
+            AddSea(sea, terrain, corner + quarter * (side / 2), side / 2);
+        }
+        return;
+    }
+    std::array<Vec3, 4> corners;
+    std::ranges::transform(square, corners.begin(),
+                           [&](Vec2 way) { return Raised(corner + way * (side + SEA_OVERLAP), terrain.seaLevel); });
+    sea.Add(corners, WHITE);
+}
+
 }  // namespace
 
 void IslandPalette::Describe(Fields& fields) {
@@ -202,14 +236,13 @@ IslandMeshes IslandMeshes::Of(const Terrain& terrain, const IslandPalette& palet
     return sculptor.Finish();
 }
 
-SharedMesh SeaMesh(const Bounds& course, float level) {
+SharedMesh SeaMesh(const Bounds& course, const Terrain& terrain) {
     const Vec2 start = Plan(course.min) - SEA_REACH;
     const glm::ivec2 tiles = glm::ceil((Plan(course.Size()) + 2 * SEA_REACH) / SEA_TILE);
-    const auto at = [&](int x, int z) { return Raised(start + Vec2(x, z) * SEA_TILE, level); };
     Faces sea;
     for (int x = 0; x < tiles.x; ++x) {
         for (int z = 0; z < tiles.y; ++z) {
-            sea.Add(std::array{at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)}, WHITE);
+            AddSea(sea, terrain, start + Vec2(x, z) * SEA_TILE, SEA_TILE);
         }
     }
     return sea.Build();

@@ -34,6 +34,6 @@ struct IslandMeshes {
 };
 
 /// Level water that reaches past the haze from anywhere over `course`.
-SharedMesh SeaMesh(const Bounds& course, float level);
+SharedMesh SeaMesh(const Bounds& course, const Terrain& terrain);
 
 }  // namespace vantorel
