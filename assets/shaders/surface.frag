@@ -18,12 +18,12 @@ in vec3 toEye;
 
 out vec4 result;
 
-// Of a pair of stripes: the least width of the blur between them.
-const float STRIPE_BLUR = 0.006;
+// Edges are blurred by about two pixels at any distance. Measuring the blur would double the stripes' cost.
+const float STRIPE_SHARPNESS = 1300.0;
 
 vec3 Stripes() {
-    vec2 fromEdge = abs(fract(pictureUv + vec2(0.0, 0.25)) - 0.5) - 0.25;
-    vec2 side = clamp(0.5 - fromEdge / (fwidth(pictureUv) + STRIPE_BLUR), 0.0, 1.0);
+    vec2 fromEdge = 0.25 - abs(fract(pictureUv + vec2(0.0, 0.25)) - 0.5);
+    vec2 side = clamp(0.5 + fromEdge * (STRIPE_SHARPNESS * gl_FragCoord.w), 0.0, 1.0);
     float joint = 4.0 * jointShade * side.y * (1.0 - side.y);
     return mix(stripeColor.rgb, otherStripeColor.rgb, mix(side.y, side.x, crossShare)) * (1.0 - joint);
 }

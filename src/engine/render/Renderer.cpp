@@ -8,9 +8,14 @@ namespace vantorel {
 namespace {
 
 constexpr Color BACKDROP{0.08f, 0.19f, 0.36f};
+constexpr int BACKGROUND_ORDER = 2;
 
 bool IsSolid(const Surface& surface) {
     return surface.material->blend == Blending::Opaque && !surface.material->onTop;
+}
+
+bool IsForeground(const Surface& surface) {
+    return surface.material->order < BACKGROUND_ORDER;
 }
 
 /// Solids go from near to far, so that hidden pixels are never shaded. Floors hide nothing, and come after the rest.
@@ -64,9 +69,11 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
     std::ranges::stable_sort(layered, {}, LayeredRank);
 
     painter.Begin(view, environment, size);
-    for (const Surface& surface : solids) {
-        painter.Draw(surface);
-    }
+    const auto draw = [this](const Surface& surface) { painter.Draw(surface); };
+    const auto background = std::ranges::partition_point(solids, IsForeground);
+    std::for_each(solids.begin(), background, draw);
+    SurfacePainter::HandOver();
+    std::for_each(background, solids.end(), draw);
     painter.DrawSky();
     DrawLayered(layered, view, camera.layers);
     painter.End();

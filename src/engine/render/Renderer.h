@@ -24,6 +24,9 @@ public:
     /// Fills the window's frame with what the newest camera sees, or with a plain colour when none is on.
     void Draw(glm::ivec2 frameSize);
 
+    /// Spreads the building of shaders over the first frames. Call it before each, whether it shows the world or not.
+    void WarmUp() { painter.WarmUp(); }
+
     /// What a camera sees, with smooth edges. The camera need not be on.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 

@@ -126,6 +126,7 @@ void Engine::RunFrame() {
 void Engine::Draw() {
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
+    services->renderer.WarmUp();
     interface.Collect();
     if (!interface.CoversScreen()) {
         services->renderer.Draw(size);

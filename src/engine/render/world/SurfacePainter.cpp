@@ -20,6 +20,26 @@ enum Feature : unsigned {
 };
 constexpr std::string_view FEATURE_NAMES[] = {"PLACED",       "LIT",         "GLOSSY", "TEXTURED",
                                               "LIGHT_MAPPED", "SEE_THROUGH", "FOGGED", "STRIPED"};
+constexpr unsigned USUAL_FEATURES[] = {
+    FOGGED,
+    FOGGED | LIGHT_MAPPED,
+    FOGGED | STRIPED,
+    FOGGED | STRIPED | LIGHT_MAPPED,
+    FOGGED | TEXTURED,
+    FOGGED | TEXTURED | LIGHT_MAPPED,
+    FOGGED | PLACED,
+    FOGGED | PLACED | TEXTURED,
+    FOGGED | PLACED | LIT,
+    FOGGED | PLACED | LIT | GLOSSY,
+    FOGGED | PLACED | LIT | GLOSSY | TEXTURED,
+    FOGGED | PLACED | SEE_THROUGH,
+    FOGGED | SEE_THROUGH,
+    FOGGED | SEE_THROUGH | TEXTURED,
+    SEE_THROUGH | TEXTURED,
+};
+constexpr int SAMPLE_SIDE = 4;
+constexpr float SPECK_SIZE = 0.02f;
+
 constexpr int LIGHT_MAP_UNIT = 1;
 constexpr float THINNEST_FOG = 0.01f;
 
@@ -32,7 +52,18 @@ unsigned FeaturesOf(const Surface& surface) {
     return when(surface.placement.has_value(), PLACED) | when(material.shading != SurfaceShading::Unlit, LIT) |
            when(material.shading == SurfaceShading::Glossy, GLOSSY) |
            when(static_cast<bool>(material.texture), TEXTURED) | when(surface.groundLight != nullptr, LIGHT_MAPPED) |
-           when(material.blend != Blending::Opaque, SEE_THROUGH) | when(material.blend != Blending::Additive, FOGGED) | when(material.stripes.has_value(), STRIPED);
+           when(material.blend != Blending::Opaque, SEE_THROUGH) | when(material.blend != Blending::Additive, FOGGED) |
+           when(material.stripes.has_value(), STRIPED);
+}
+
+Shader ShaderFor(unsigned features) {
+    std::vector<std::string_view> switches;
+    for (std::size_t bit = 0; bit < std::size(FEATURE_NAMES); ++bit) {
+        if (features & (1U << bit)) {
+            switches.push_back(FEATURE_NAMES[bit]);
+        }
+    }
+    return Shader("surface", switches);
 }
 
 void Switch(GLenum capability, bool isOn) {
@@ -94,6 +125,12 @@ void SurfacePainter::Draw(const Surface& surface) {
     surface.triangles->Draw();
 }
 
+void SurfacePainter::HandOver() {
+    if (Gpu::IsSoftware()) {
+        glFlush();
+    }
+}
+
 void SurfacePainter::DrawSky() {
     if (skyPieces.empty() || skyLook != environment->sky) {
         skyLook = environment->sky;
@@ -129,6 +166,38 @@ void SurfacePainter::End() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void SurfacePainter::WarmUp() {
+    const auto isBuilt = [this](unsigned features) { return variants[features].shader.IsLive(); };
+    while (warmedUp < std::size(USUAL_FEATURES) && isBuilt(USUAL_FEATURES[warmedUp])) {
+        ++warmedUp;
+    }
+    if (warmedUp == std::size(USUAL_FEATURES)) {
+        return;
+    }
+    // A driver finishes a shader only when it draws with it, and for the state that it finds then.
+    const unsigned features = USUAL_FEATURES[warmedUp];
+    const Bitmap blank(SAMPLE_SIDE, SAMPLE_SIDE);
+    const bool isEffect = (features & SEE_THROUGH) && !(features & PLACED);
+    const Texture picture(blank, {.repeats = !isEffect, .hasMipmaps = !isEffect});
+    const Texture lightMap(Bitmap(SAMPLE_SIDE + 1, SAMPLE_SIDE + 1));
+    const Mesh speck({{.position = Vec3(0)}, {.position = UP * SPECK_SIZE}, {.position = RIGHT * SPECK_SIZE}},
+                     {0, 1, 2});
+    const Shader& shader = variants[features].shader = ShaderFor(features);
+    shader.Use();
+    shader.Set("worldToClip", Mat4(1));
+    shader.Set("placement", Mat4(1));
+    shader.Set("lightMap", LIGHT_MAP_UNIT);
+    lightMap.Bind(LIGHT_MAP_UNIT);
+    picture.Bind();
+    glDepthFunc(GL_LEQUAL);
+    SetState(!(features & SEE_THROUGH) ? Blending::Opaque
+             : features & FOGGED       ? Blending::Blended
+                                       : Blending::Additive,
+             true, false);
+    speck.Buffer().Draw();
+    End();
+}
+
 void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {
     glViewport(0, 0, frameSize.x, frameSize.y);
     glDisable(GL_SCISSOR_TEST);
@@ -139,13 +208,7 @@ void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {
 const Shader& SurfacePainter::Use(unsigned features) {
     Variant& variant = variants[features];
     if (!variant.shader.IsLive()) {
-        std::vector<std::string_view> switches;
-        for (std::size_t bit = 0; bit < std::size(FEATURE_NAMES); ++bit) {
-            if (features & (1U << bit)) {
-                switches.push_back(FEATURE_NAMES[bit]);
-            }
-        }
-        variant.shader = Shader("surface", switches);
+        variant.shader = ShaderFor(features);
     }
     if (std::exchange(inUse, &variant) != &variant) {
         variant.shader.Use();

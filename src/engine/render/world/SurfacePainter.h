@@ -16,6 +16,9 @@ public:
 
     void Draw(const Surface& surface);
 
+    /// Lets a software renderer's threads fill what has been drawn so far, while more is being prepared.
+    static void HandOver();
+
     /// Fills what is still uncovered.
     void DrawSky();
 
@@ -24,6 +27,10 @@ public:
 
     /// Leaves GL without depth test, culling or blending.
     void End();
+
+    /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
+    /// before a frame is drawn.
+    void WarmUp();
 
     /// In place of a frame, when there is nothing to see.
     static void Clear(glm::ivec2 frameSize, Color color);
@@ -41,6 +48,7 @@ private:
     const Environment* environment = nullptr;
     std::map<unsigned, Variant> variants;
     const Variant* inUse = nullptr;
+    std::size_t warmedUp = 0;
     Shader skyShader;
     SkyLook skyLook;
     std::vector<SharedMesh> skyPieces;

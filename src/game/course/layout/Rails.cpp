@@ -144,7 +144,8 @@ void AddPost(MeshBuilder& builder, Vec3 at, Vec3 outward, Vec3 size) {
 
 void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
     for (const Vec2 beam : BEAMS) {
-        builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}}, Thinned(run.path));
+        builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}},
+                                  Thinned(run.path));
     }
     builder.Paint(Lerp(wood, BLACK, FENCE_POST_SHADE));
     Vec3 lastPost = run.path.front();
