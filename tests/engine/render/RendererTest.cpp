@@ -65,6 +65,15 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndGoWithTheirCaster) {
     EXPECT_EQ(SeenAt({2.5f, 0, 2}), Pixel::Of(WHITE));
 }
 
+TEST_F(RendererTest, StripesTakeTurnsOnSceneryThatReachesOutOfSight) {
+    Object& scene = Stage(R"(<Model name="Lawn" static="true" shading="Unlit" tiling="1 25">
+        <part shape="Plane" size="200 0 200"/></Model>)",
+                          "");
+    scene.Find("Lawn")->Get<Model>()->material.stripes = {.first = BLACK, .second = WHITE};
+    EXPECT_EQ(SeenAt({0, 0, 2}), Pixel::Of(WHITE));
+    EXPECT_EQ(SeenAt({0, 0, -2}), Pixel::Of(BLACK));
+}
+
 TEST_F(RendererTest, AModelLooksTheSameStaticOrNotFromEverySide) {
     Object& scene = Stage(R"(<Model name="Rock" color="#C08040" emissive="#002020" scale="-3 2 4" rotation="10 20 30">
         <part shape="Sphere" rough="0.05"/></Model>)",

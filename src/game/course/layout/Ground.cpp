@@ -15,6 +15,9 @@ constexpr float TURF_REPEAT = 4;
 /// After the bridges and patches that lie on it.
 constexpr int TURF_ORDER = 1;
 
+/// After the turf, which hides most of them.
+constexpr int SUPPORT_ORDER = 2;
+
 /// How strongly the stripes along z show beside those across.
 constexpr float CROSS_STRIPE_SHARE = 0.3f;
 
@@ -156,8 +159,9 @@ void BuildGround(const CourseSite& site) {
         AddIsland(site, island);
     }
     const float lowest = site.floor->bounds.min.y;
-    site.AddModel("Supports",
-                  [floor = site.floor, slab = site.look.slab, lowest] { return SupportMesh(*floor, slab, lowest); });
+    Model& supports = site.AddModel(
+        "Supports", [floor = site.floor, slab = site.look.slab, lowest] { return SupportMesh(*floor, slab, lowest); });
+    supports.material.order = SUPPORT_ORDER;
     AddRewindVolume(site, lowest);
 }
 

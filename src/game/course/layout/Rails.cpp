@@ -14,6 +14,7 @@ constexpr float HEIGHT = 0.46f;
 
 /// Rails reach below the floor, to line the ponds.
 constexpr float FOOT = -CourseFloor::POND_DEPTH - 0.05f;
+constexpr float DRY_FOOT = -0.06f;
 constexpr float OUTER_FOOT = -0.16f;
 constexpr float SLAB_WIDTH = WIDTH - 0.14f;
 
@@ -123,9 +124,9 @@ std::vector<Vec3> Thinned(const std::vector<Vec3>& path) {
     return kept;
 }
 
-SharedMesh SolidRailMesh(const std::vector<RailRun>& runs, float bevel) {
+SharedMesh SolidRailMesh(const std::vector<RailRun>& runs, float bevel, float foot) {
     const std::vector<Vec2> profile{
-        {0, FOOT},          {0, HEIGHT - bevel}, {bevel, HEIGHT}, {WIDTH - bevel, HEIGHT}, {WIDTH, HEIGHT - bevel},
+        {0, foot},          {0, HEIGHT - bevel}, {bevel, HEIGHT}, {WIDTH - bevel, HEIGHT}, {WIDTH, HEIGHT - bevel},
         {WIDTH, OUTER_FOOT}};
     MeshBuilder builder;
     for (const RailRun& run : runs) {
@@ -201,7 +202,9 @@ void BuildRails(const CourseSite& site) {
     }
 
     const CourseLook& look = site.look;
-    Material& blocks = site.AddModel("Rails", [runs, look] { return SolidRailMesh(runs, look.railBevel); }).material;
+    const float foot = site.floor->pondBeds.empty() ? DRY_FOOT : FOOT;
+    Material& blocks =
+        site.AddModel("Rails", [runs, look, foot] { return SolidRailMesh(runs, look.railBevel, foot); }).material;
     blocks.stripes = {.first = look.railStripe, .second = look.rail, .jointShade = JOINT_SHADE};
     blocks.tiling = {1, 1 / (2 * look.railBlockLength)};
     site.AddModel("Trim", [runs, look] { return TrimMesh(runs, look); });
