@@ -2,6 +2,7 @@ uniform sampler2D picture;
 uniform sampler2D lightMap;
 uniform vec3 toSun;
 uniform vec4 fogColor;
+uniform vec4 dimming;
 uniform vec4 stripeColor;
 uniform vec4 otherStripeColor;
 uniform float crossShare;
@@ -37,7 +38,11 @@ void main() {
     color.rgb *= Stripes();
 #endif
 #ifdef LIGHT_MAPPED
-    color.rgb *= texture(lightMap, lightMapUv).rgb;
+    vec2 texels = vec2(textureSize(lightMap, 0));
+    vec2 place = clamp(lightMapUv * texels, vec2(0.0), texels - 1.0);
+    vec4 corners = texelFetch(lightMap, ivec2(place), 0);
+    vec2 depths = mix(corners.rg, corners.ba, fract(place.y));
+    color.rgb *= 1.0 - dimming.rgb * mix(depths.x, depths.y, fract(place.x));
 #endif
 #ifdef GLOSSY
     vec3 normal = normalize(facing);

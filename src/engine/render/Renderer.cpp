@@ -33,7 +33,7 @@ auto EffectRank(const Effect* effect) {
 
 }  // namespace
 
-void Renderer::Draw(glm::ivec2 frameSize) {
+void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
     const Camera* camera = Camera::Newest();
     if (!camera) {
         trianglesDrawn = 0;
@@ -43,21 +43,21 @@ void Renderer::Draw(glm::ivec2 frameSize) {
             smoothFrame = FrameTarget(frameSize);
         }
         smoothFrame.Bind();
-        DrawWorld(*camera, frameSize);
+        DrawWorld(*camera, frameSize, hiddenRows);
         smoothFrame.ShowInWindow();
     } else {
-        DrawWorld(*camera, frameSize);
+        DrawWorld(*camera, frameSize, hiddenRows);
     }
 }
 
 Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
     const FrameTarget target(size);
     target.Bind();
-    DrawWorld(camera, size);
+    DrawWorld(camera, size, 0);
     return target.Read();
 }
 
-void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
+void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows) {
     const Environment& environment = Environment::Current();
     const View view = camera.ViewOn(size, environment.fogEnd);
     scenery.Refresh(environment.light);
@@ -68,7 +68,7 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
     std::ranges::stable_sort(solids, {}, SolidRank);
     std::ranges::stable_sort(layered, {}, LayeredRank);
 
-    painter.Begin(view, environment, size);
+    painter.Begin(view, environment, size, hiddenRows);
     const auto draw = [this](const Surface& surface) { painter.Draw(surface); };
     const auto background = std::ranges::partition_point(solids, IsForeground);
     std::for_each(solids.begin(), background, draw);

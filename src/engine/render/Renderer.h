@@ -22,7 +22,8 @@ public:
     Renderer() : Service(this) {}
 
     /// Fills the window's frame with what the newest camera sees, or with a plain colour when none is on.
-    void Draw(glm::ivec2 frameSize);
+    /// The lowest `hiddenRows` of pixels are left undrawn.
+    void Draw(glm::ivec2 frameSize, int hiddenRows = 0);
 
     /// Spreads the building of shaders over the first frames. Call it before each, whether it shows the world or not.
     void WarmUp() { painter.WarmUp(); }
@@ -39,7 +40,7 @@ public:
     std::function<std::optional<GroundSpot>(Vec3 from, float reach)> findGround;
 
 private:
-    void DrawWorld(const Camera& camera, glm::ivec2 size);
+    void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows);
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
 

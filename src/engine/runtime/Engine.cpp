@@ -129,7 +129,7 @@ void Engine::Draw() {
     services->renderer.WarmUp();
     interface.Collect();
     if (!interface.CoversScreen()) {
-        services->renderer.Draw(size);
+        services->renderer.Draw(size, interface.Collected().CoveredRows());
     }
     interface.Paint();
     services->consoleView.Draw();

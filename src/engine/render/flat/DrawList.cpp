@@ -52,6 +52,7 @@ void DrawList::Begin(Vec2 screenSize) {
     vertices.clear();
     batches.clear();
     coversScreen = false;
+    coveredRows = 0;
 }
 
 void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip) {
@@ -70,7 +71,11 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
         state.clip = screen;
     }
     state.isOpaque = IsSolid(brush) && extent.leastAlpha == Pixel::FULL;
-    if (state.isOpaque && state.clip == screen && FillsScreen(first, extent.bounds)) {
+    const bool hidesBounds = state.isOpaque && state.clip == screen && IsRectangle(first, extent.bounds);
+    if (hidesBounds && Encloses(extent.bounds, {screen.min, {screen.max.x, 0}})) {
+        coveredRows = std::max(coveredRows, static_cast<int>(std::min(extent.bounds.max.y, screen.max.y)));
+    }
+    if (hidesBounds && Encloses(extent.bounds, screen)) {
         vertices.erase(vertices.begin(), vertices.begin() + first);
         batches.clear();
         first = 0;
@@ -105,10 +110,7 @@ DrawList::Extent DrawList::Append(const FlatMesh::Layer& layer, const Pose& pose
 }
 
 /// Triangles that have just the area of their bounds are an upright rectangle.
-bool DrawList::FillsScreen(std::size_t first, const Rect& bounds) const {
-    if (!Encloses(bounds, screen)) {
-        return false;
-    }
+bool DrawList::IsRectangle(std::size_t first, const Rect& bounds) const {
     float area = 0;
     for (std::size_t index = first; index < vertices.size(); index += 3) {
         const Vec2 one = vertices[index + 1].position - vertices[index].position;

@@ -47,6 +47,9 @@ public:
     /// Whether nothing drawn before this list would show.
     bool CoversScreen() const { return coversScreen; }
 
+    /// How many rows of pixels, from the bottom up, hide what was drawn before this list.
+    int CoveredRows() const { return coveredRows; }
+
     Vec2 ScreenSize() const { return screen.max; }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -58,13 +61,14 @@ private:
     };
 
     Extent Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
-    bool FillsScreen(std::size_t first, const Rect& bounds) const;
+    bool IsRectangle(std::size_t first, const Rect& bounds) const;
     void Join(const State& state, std::size_t first);
 
     Rect screen;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     bool coversScreen = false;
+    int coveredRows = 0;
 };
 
 }  // namespace vantorel

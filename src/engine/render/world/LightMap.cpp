@@ -20,7 +20,10 @@ constexpr float LEDGE_HEIGHT = 0.3f;
 
 constexpr float CORNER_REACH = 0.4f;
 constexpr float CORNER_FULL_HEIGHT = 0.3f;
-constexpr float CORNER_DARKNESS = 0.3f;
+constexpr float CORNER_DARKNESS = 0.55f;
+
+/// Of a corner in shadow, where the shadow alone is 1.
+constexpr float DEEPEST_SHADE = 1 + CORNER_DARKNESS;
 
 Vec2 FromAbove(Vec3 point) {
     return {point.x, point.z};
@@ -85,18 +88,19 @@ public:
         }
     }
 
-    Bitmap Paint(Color shade) const {
+    Bitmap Paint() const {
         const glm::ivec2 size = floors.size;
         const std::vector<float> shadows = Soften(Shadows());
         const std::vector<float> corners = Corners();
-        Bitmap picture(size.x, size.y, Pixel::Of(WHITE));
-        for (int row = 1; row < size.y - 1; ++row) {
-            for (int index = row * size.x + 1; index < (row + 1) * size.x - 1; ++index) {
-                const float dimming = CORNER_DARKNESS * corners[index];
-                if (shadows[index] + dimming > 1.0f / Pixel::FULL) {
-                    const Color light = LerpUnclamped(WHITE, shade, shadows[index]);
-                    picture.pixels[index] = Pixel::Of(light * LerpUnclamped(WHITE, shade * 0.5f, dimming));
-                }
+        Bitmap picture(size.x, size.y, Pixel());
+        for (int row = 2; row < size.y - 1; ++row) {
+            for (int index = row * size.x + 2; index < (row + 1) * size.x - 1; ++index) {
+                const float shade = shadows[index] + CORNER_DARKNESS * corners[index];
+                const auto depth = static_cast<std::uint8_t>(Clamp01(shade / DEEPEST_SHADE) * Pixel::FULL);
+                picture.pixels[index].r = depth;
+                picture.pixels[index - 1].g = depth;
+                picture.pixels[index - size.x].b = depth;
+                picture.pixels[index - size.x - 1].a = depth;
             }
         }
         return picture;
@@ -186,11 +190,14 @@ std::optional<LightMap> LightMap::Bake(const std::vector<SceneryFace>& faces, co
     for (const SceneryFace& face : faces) {
         baker.Add(face);
     }
-    const auto share = [](float shade, float sun) { return shade < sun ? shade / sun : 1; };
+    const auto loss = [](float shade, float sun) { return shade < sun ? DEEPEST_SHADE * (1 - shade / sun) : 0; };
     const Color shade = light.shadeColor;
     const Color sun = light.sunColor;
-    Bitmap picture = baker.Paint({share(shade.r, sun.r), share(shade.g, sun.g), share(shade.b, sun.b)});
-    return LightMap{{area.min, area.min + Vec2(picture.width, picture.height) * texel}, std::move(picture)};
+    Bitmap picture = baker.Paint();
+    const Vec2 start = area.min + texel / 2;
+    return LightMap{{start, start + Vec2(picture.width, picture.height) * texel},
+                    std::move(picture),
+                    {loss(shade.r, sun.r), loss(shade.g, sun.g), loss(shade.b, sun.b)}};
 }
 
 }  // namespace vantorel

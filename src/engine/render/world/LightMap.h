@@ -23,9 +23,14 @@ struct LightMap {
     /// None when no shadow could fall on any ground.
     static std::optional<LightMap> Bake(const std::vector<SceneryFace>& faces, const Daylight& light);
 
-    /// On the x-z plane. The picture's rim is white, so the ground beyond lies in the sun.
+    /// On the x-z plane. The picture's rim is clear, so the ground beyond lies in the sun.
     Rect area;
+
+    /// Each texel holds the depth of the shade at its four corners, so that one plain fetch gives a smooth blend.
     Bitmap picture;
+
+    /// What the deepest shade takes from the light.
+    Color dimming;
 };
 
 }  // namespace vantorel

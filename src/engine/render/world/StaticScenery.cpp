@@ -168,7 +168,7 @@ void StaticScenery::Bake() {
     BackgroundTask<std::optional<LightMap>> shading([&] { return LightMap::Bake(merger.faces, bakedLight); });
     batches = merger.TakeBatches();
     const std::optional<LightMap> map = shading.Take();
-    groundLight = map ? GroundLight{map->area, Texture(map->picture)} : GroundLight();
+    groundLight = map ? GroundLight{map->area, Texture(map->picture), map->dimming} : GroundLight();
 }
 
 }  // namespace vantorel

@@ -10,6 +10,7 @@ namespace vantorel {
 struct GroundLight {
     Rect area;
     Texture texture;
+    Color dimming;
 };
 
 /// Triangles that are in sight in this frame.

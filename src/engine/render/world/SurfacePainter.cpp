@@ -85,7 +85,8 @@ Vec4 UvMapping(const Material& material) {
 
 }  // namespace
 
-void SurfacePainter::Begin(const View& frameView, const Environment& frameEnvironment, glm::ivec2 frameSize) {
+void SurfacePainter::Begin(const View& frameView, const Environment& frameEnvironment, glm::ivec2 frameSize,
+                           int hiddenRows) {
     view = &frameView;
     environment = &frameEnvironment;
     inUse = nullptr;
@@ -93,6 +94,8 @@ void SurfacePainter::Begin(const View& frameView, const Environment& frameEnviro
         variant.knowsFrame = false;
     }
     Clear(frameSize, environment->sky.horizon);
+    Switch(GL_SCISSOR_TEST, hiddenRows > 0);
+    glScissor(0, hiddenRows, frameSize.x, frameSize.y - hiddenRows);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -121,6 +124,7 @@ void SurfacePainter::Draw(const Surface& surface) {
     if (const GroundLight* light = surface.groundLight) {
         light->texture.Bind(LIGHT_MAP_UNIT);
         shader.Set("lightMapArea", Vec4(light->area.min, light->area.Size()));
+        shader.Set("dimming", light->dimming);
     }
     surface.triangles->Draw();
 }
@@ -163,6 +167,7 @@ void SurfacePainter::PrepareEffect(const Texture* texture, Blending blend, bool 
 
 void SurfacePainter::End() {
     SetState(Blending::Opaque, true, true);
+    glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
 }
 

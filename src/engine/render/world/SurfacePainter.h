@@ -12,7 +12,7 @@ namespace vantorel {
 class SurfacePainter {
 public:
     /// Clears the bound frame. The view and the environment must last until End.
-    void Begin(const View& view, const Environment& environment, glm::ivec2 frameSize);
+    void Begin(const View& view, const Environment& environment, glm::ivec2 frameSize, int hiddenRows);
 
     void Draw(const Surface& surface);
 
@@ -25,7 +25,7 @@ public:
     /// Sets up for unlit, see-through triangles in the world's space; `texture` may be null.
     void PrepareEffect(const Texture* texture, Blending blend, bool onTop);
 
-    /// Leaves GL without depth test, culling or blending.
+    /// Leaves GL without depth test, culling, blending or scissors.
     void End();
 
     /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
