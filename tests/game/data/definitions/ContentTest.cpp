@@ -77,7 +77,7 @@ TEST(ContentTest, AMistakeInAFileNamesTheFileAndTheEntry) {
 TEST(ContentTest, ABrokenRuleNamesItsEntry) {
     ExpectComplaints({
         {"clubs", "[7, 4, 5, 4]", "[7, 4, 5, 3]", "Club_1: cannot reach level 10"},
-        {"balls", "dimpled dots teal white", "dimpled plain white", "ball_polka: looks like another"},
+        {"balls", "dimpled dots teal white", "dimpled plain yellow", "ball_polka: looks like another"},
         {"emotes", R"("emote_wow", "default": true)", R"("emote_wow")", "emote_wow: fills a slot"},
         {"levels", R"("coins_level", "element": "A", "inRank": 0)", R"("coins_level", "element": "A", "inRank": -1)",
          "coins_level: must stay out"},
