@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/platform/SaveFile.h"
+#include "drive/WholeMatch.h"
 #include "game/course/round/LevelController.h"
-#include "game/data/OnboardingStage.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
@@ -15,11 +14,7 @@ class MatchTest : public GameTest {
 protected:
     using GameState = GameController::GameState;
 
-    MatchTest() {
-        launch.settings.clear();
-        SaveFile save(folder.path);
-        save.SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
-    }
+    MatchTest() { launch = WholeMatch::AfterLessons(launch); }
 
     static GameState State() { return GameController::I->gameState; }
     static std::vector<std::string> Windows() { return SharedWindowManager::OpenedWindowNames(); }

@@ -28,7 +28,6 @@ GameLaunch NewPlayer(const std::filesystem::path& folder) {
     launch.dataFolder = folder;
     // The developers' start has no intro, and no menu that would cover the course.
     launch.settings = {"developMenu=true"};
-    launch.settings = {"developMenu=true"};
     launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
     return launch;
 }
