@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameTime.h"
 #include "game/course/round/SceneController.h"
+#include "game/data/OnboardingStage.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"

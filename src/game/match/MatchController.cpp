@@ -123,10 +123,6 @@ void MatchController::Start() {
     OnboardingController::I->OnboardingStageChanged.Subscribe(this, &MatchController::OnStageChanged);
 }
 
-bool MatchController::IsTutorial() {
-    return OnboardingController::I->Stage() == OnboardingStage::ShotsAndTimeout;
-}
-
 void MatchController::OnBoostNerfChanged() {
     if (!playingMatch) {
         LoadCloudOpponents();
@@ -135,7 +131,7 @@ void MatchController::OnBoostNerfChanged() {
 
 // The first real match has its courses drawn while the tutorial's stage still runs.
 void MatchController::OnStageChanged() {
-    if (isTutorialSetUp && !IsTutorial()) {
+    if (isTutorialSetUp && !OnboardingController::I->IsTutorialMatch()) {
         LoadCloudOpponents();
     }
 }
@@ -181,7 +177,8 @@ void MatchController::AssignReplaysToOpponents(const ReplayList& replays) {
 
 void MatchController::TrySetOpponentStartingPositions() {
     Log::Info("TrySetOpponentStartingPositions");
-    const bool isDue = IsTutorial() || (playingMatch && !SceneController::I->loadingGameLevel);
+    const bool isDue =
+        OnboardingController::I->IsTutorialMatch() || (playingMatch && !SceneController::I->loadingGameLevel);
     const bool hasSpawns = currentLevelComponents && currentLevelComponents->spawnPositions.size() >= SPAWN_COUNT;
     if (!isDue || !hasSpawns || !GameController::I->IsGameStateLoading() || !HasRoundItsOpponents()) {
         return;
@@ -198,7 +195,7 @@ void MatchController::TrySetOpponentStartingPositions() {
 
 void MatchController::RollPlayerStartingPositions() {
     for (int& spawn : matchDataContainer.playerSpawnPositions) {
-        spawn = IsTutorial() ? TUTORIAL_SPAWN : Random::I->Int(0, SPAWN_COUNT);
+        spawn = OnboardingController::I->IsTutorialMatch() ? TUTORIAL_SPAWN : Random::I->Int(0, SPAWN_COUNT);
     }
 }
 

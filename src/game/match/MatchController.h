@@ -54,8 +54,6 @@ private:
     /// One search for the opponents of a match, which its requests share.
     struct SetUp;
 
-    static bool IsTutorial();
-
     void Create() override;
     void Start() override;
 

@@ -64,7 +64,7 @@ void MatchController::LoadCloudOpponents() {
     RecordPlace();
     matchDataContainer.replays = {};
     currentSetUp = nullptr;
-    isTutorialSetUp = IsTutorial();
+    isTutorialSetUp = onboarding.IsTutorialMatch();
     isSetUpFresh = storage.GeneratedLevels.front() != nullptr;
     if (isTutorialSetUp) {
         LoadTutorialReplays();

@@ -34,10 +34,6 @@ constexpr float IN_HOLE_DISTANCE = 0.1f;
 constexpr float HOLE_IN_REACH_DISTANCE = 25;
 constexpr float HOLE_NEAR_DISTANCE = 10;
 
-bool IsTutorialMatch() {
-    return OnboardingController::I->Stage() == OnboardingStage::ShotsAndTimeout;
-}
-
 bool IsMiss(float distanceBefore, float distance) {
     const auto [least, most] = std::minmax(distanceBefore, distance);
     return least > IN_HOLE_DISTANCE && most < HOLE_IN_REACH_DISTANCE &&
@@ -98,7 +94,7 @@ void OpponentController::LoadCosmetics() {
 
 void OpponentController::ContinueReplay() {
     const bool hasBegun = progress.isTriggered || progress.activeMoveEventIndex >= 0;
-    replaying = !IsTutorialMatch() || (hasBegun && !waitingForPlayer);
+    replaying = !OnboardingController::I->IsTutorialMatch() || (hasBegun && !waitingForPlayer);
 }
 
 void OpponentController::TriggerOnboardingReplay() {
@@ -177,11 +173,11 @@ void OpponentController::OnGameLevelLoaded() {
 }
 
 void OpponentController::OnLevelStartCountdownDone() {
-    replaying = replay && !IsTutorialMatch() && !OnboardingController::I->PowerupOnboarding();
+    replaying = replay && !OnboardingController::I->IsTutorialMatch() && !OnboardingController::I->PowerupOnboarding();
 }
 
 void OpponentController::OnPlayerInHole() {
-    if (IsTutorialMatch()) {
+    if (OnboardingController::I->IsTutorialMatch()) {
         StartRoutine(ResumeAfterWaitingForPlayer());
     }
 }
@@ -237,7 +233,7 @@ void OpponentController::CheckMove() {
     if (progress.activeMoveEventIndex == 0) {
         progress.blendDuration = ChooseBlendDuration();
     }
-    if (IsTutorialMatch() && IsOnLastMove() && !LevelController::I->playerInHole) {
+    if (OnboardingController::I->IsTutorialMatch() && IsOnLastMove() && !LevelController::I->playerInHole) {
         replaying = false;
         waitingForPlayer = true;
     }

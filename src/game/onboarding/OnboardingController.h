@@ -67,6 +67,7 @@ public:
     std::optional<Stages> LastStage() const;
     void SetLastStage(std::optional<Stages> value);
 
+    bool IsTutorialMatch() const { return stage == Stages::ShotsAndTimeout; }
     bool PowerupOnboarding() const { return stage >= Stages::PowerupJump; }
     bool IsAfterStage(Stages other) const { return !stage || *stage > other; }
 

@@ -93,6 +93,8 @@ TEST_F(CloudClientsTest, ADownloadSendsItsFieldsInOrderAndSortsTheReply) {
 TEST_F(CloudClientsTest, ABadAnswerFailsOnceWithOneLineThatHoldsNoKey) {
     std::vector<ReplayV1> offCourse = FiveReplays();
     offCourse.back().spawnPositionIndex = 6;
+    std::vector<ReplayV1> unscored = FiveReplays();
+    unscored.back().shots = 0;
     const std::vector<std::pair<Answer, std::string>> cases = {
         {{"", 404}, "Server returned 404 error with no message"},
         {{fmt::format("Wrong key\n{}", KEY), 403}, "Wrong key ************"},
@@ -101,6 +103,7 @@ TEST_F(CloudClientsTest, ABadAnswerFailsOnceWithOneLineThatHoldsNoKey) {
         {{"[1, 2, 3, 4, 5]"}, "of no use"},
         {{ReplaceAll(ReplyWith(FiveReplays()), "H4sI", "AAAA")}, "of no use"},
         {{ReplyWith(offCourse)}, "spawn"},
+        {{ReplyWith(unscored)}, "no score"},
     };
     ReplayCloudClient client;
     for (const auto& [answer, line] : cases) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameTime.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/elements/NearbySound.h"
+#include "game/startup/Loading.h"
 
 namespace vantorel {
 namespace {
@@ -27,6 +28,11 @@ void GeyserController::Describe(Fields& fields) {
     fields.Require("sound", sound);
 }
 
+// A loading screen lasts as long as it must, but the opponents' recorded rounds count on the jets' times.
+void GeyserController::Start() {
+    Loading::I->levelPresented.Subscribe(this, &GeyserController::RestartCycle);
+}
+
 void GeyserController::Update() {
     currentTime += GameTime::I->Delta();
     if (blowing) {
@@ -40,8 +46,15 @@ void GeyserController::Update() {
     }
 }
 
-void GeyserController::StartBlowing() {
+void GeyserController::RestartCycle() {
+    StopBlowing();
+    warning->Stop();
     currentTime = 0;
+}
+
+// What is left of a frame counts toward the next phase, so that the cycle is the same at any frame rate.
+void GeyserController::StartBlowing() {
+    currentTime -= pauseDuration;
     blowing = true;
     impulseAppliedThisCycle = false;
     warning->Stop();
@@ -50,7 +63,7 @@ void GeyserController::StartBlowing() {
 }
 
 void GeyserController::StopBlowing() {
-    currentTime = 0;
+    currentTime -= blowingDuration;
     blowing = false;
     particles->Stop();
     sound->sounding = false;

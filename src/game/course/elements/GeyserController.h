@@ -29,11 +29,13 @@ public:
     bool blowing = false;
 
 private:
+    void Start() override;
     void Update() override;
     void PlayerEntered(PlayerController& player) override;
     void PlayerStayed(PlayerController& player) override;
     void PlayerLeft(PlayerController& player) override;
 
+    void RestartCycle();
     void StartBlowing();
     void StopBlowing();
 

@@ -26,10 +26,6 @@ using Stages = OnboardingController::Stages;
 /// The visible countdown starts with this many opponents in the hole, or with one fewer and the player.
 constexpr int HOLED_FOR_COUNTDOWN = 3;
 
-bool IsTutorialMatch() {
-    return OnboardingController::I->Stage() == Stages::ShotsAndTimeout;
-}
-
 bool AreGemsShown() {
     const OnboardingController& onboarding = *OnboardingController::I;
     if (onboarding.Stage() == Stages::Controls || onboarding.PowerupOnboarding()) {
@@ -46,7 +42,7 @@ void TellOpponents(void (OpponentController::*operation)()) {
 
 void TriggerTutorialOpponents(std::initializer_list<std::size_t> indexes) {
     const auto& opponents = MatchController::I->opponents;
-    if (!IsTutorialMatch() || opponents.size() < MatchController::OPPONENT_COUNT) {
+    if (!OnboardingController::I->IsTutorialMatch() || opponents.size() < MatchController::OPPONENT_COUNT) {
         return;
     }
     for (const std::size_t index : indexes) {
@@ -160,7 +156,7 @@ void LevelController::Update() {
         UpdateInvisibleCountdown();
         RewindAfterLongRoll();
     }
-    if (paused && (playingRound || IsTutorialMatch())) {
+    if (paused && (playingRound || OnboardingController::I->IsTutorialMatch())) {
         pauseDuration += GameTime::I->Delta();
     }
 }
@@ -205,7 +201,7 @@ void LevelController::OnLevelStartCountdownDone() {
     startedMovingTime = roundTimeStart;
     roundTimedOut = false;
     playingRound = true;
-    if (IsTutorialMatch()) {
+    if (OnboardingController::I->IsTutorialMatch()) {
         StartRoutine(TriggerFirstTutorialOpponents());
     }
 }

@@ -80,7 +80,7 @@ ReplayList ReadReplays(Database& database, const Database::Row& ids) {
     for (const Database::Value& id : ids) {
         const auto found = std::ranges::find(rows, id, [](const Database::Row& row) { return row.back(); });
         const std::string& body = ColumnOf<std::string>(found == rows.end() ? rows.at(0) : *found, 0);
-        replays.push_back(std::make_shared<ReplayV1>(ReplayCodec::FromCompressedText(body)));
+        replays.push_back(DecodeOpponent(body));
     }
     return replays;
 }

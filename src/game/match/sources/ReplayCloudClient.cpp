@@ -38,7 +38,7 @@ ReplayList DecodeReply(const std::string& body) {
 
     ReplayList replays;
     for (const ReplayDTO& entry : entries) {
-        replays.push_back(std::make_shared<ReplayV1>(ReplayCodec::FromCompressedText(entry.replay)));
+        replays.push_back(DecodeOpponent(entry.replay));
     }
     return replays;
 }

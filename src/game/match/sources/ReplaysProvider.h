@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -14,6 +15,9 @@ struct ReplayV1;
 
 /// The opponents of one round, in their order.
 using ReplayList = std::vector<std::shared_ptr<ReplayV1>>;
+
+/// From a source's compressed text. Throws a ReplayError also for a round without its shots, which nobody could beat.
+std::shared_ptr<ReplayV1> DecodeOpponent(std::string_view body);
 
 /// Somewhere to get the opponents of a round from. It must outlive its routines.
 class ReplaysProvider {

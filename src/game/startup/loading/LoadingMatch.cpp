@@ -28,16 +28,12 @@ namespace {
 constexpr float BALL_INTERVAL = 0.75f;
 constexpr float OPPONENTS_REFRESH_DELAY = 0.1f;
 
-bool IsTutorialMatch() {
-    return OnboardingController::I->Stage() == OnboardingStage::ShotsAndTimeout;
-}
-
 bool IsPowerupLesson() {
     return OnboardingController::I->PowerupOnboarding();
 }
 
 std::string_view FirstRoundTitle() {
-    if (IsTutorialMatch()) {
+    if (OnboardingController::I->IsTutorialMatch()) {
         return "AddingTutorialOpponents";
     }
     if (OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet) {
@@ -68,7 +64,7 @@ void Loading::ShowLevelLoading(GameState state, std::function<void()> loadingSta
 
 bool Loading::IsLastLevel(GameState state) const {
     return state == GameState::PlayingThird ||
-           (state == GameState::PlayingFirst && (IsTutorialMatch() || IsPowerupLesson()));
+           (state == GameState::PlayingFirst && (OnboardingController::I->IsTutorialMatch() || IsPowerupLesson()));
 }
 
 void Loading::SetScore(int round, int player, int score, float time, int gems, bool timedOut) {
@@ -264,8 +260,9 @@ void Loading::OnGameLevelLoaded() {
 
 void Loading::SetOpponent(int index, std::shared_ptr<const ReplayV1> replay) {
     const TemporaryStorage& storage = *TemporaryStorage::I;
-    const std::string name =
-        IsTutorialMatch() ? Helper::Translate("TutorialOpponent") + " " + replay->playerName : replay->playerName;
+    const std::string name = OnboardingController::I->IsTutorialMatch()
+                                 ? Helper::Translate("TutorialOpponent") + " " + replay->playerName
+                                 : replay->playerName;
     scenery->BallOf(index + 1).SetBall(*storage.GetCustomization<Ball>(Enums::Customization::Ball, replay->ballSkin));
     resultTable->SetPlayerData(index + 1, name, PictureOf(storage.GetAvatar(replay->avatar)), HasPassLook(*replay));
     opponents[index] = std::move(replay);
