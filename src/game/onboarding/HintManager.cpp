@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/onboarding/HintBubble.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 
@@ -31,31 +32,44 @@ Hint* HintManager::NewHint(int hintId) {
 }
 
 Hint& HintManager::NewHintBubble(std::string hintText, const Object& trigger) {
-    NewBubble().SetHint(std::move(hintText), trigger);
+    NewBubble(trigger).SetHint(std::move(hintText), trigger);
     return *hintHeld;
 }
 
 Hint& HintManager::NewHintBubble(const Reward::Content& reward, const Object& trigger) {
-    NewBubble().SetHint(reward, trigger);
+    NewBubble(trigger).SetHint(reward, trigger);
     return *hintHeld;
 }
 
 Hint& HintManager::NewHintBubble(const Object& trigger) {
-    NewBubble().SetHint(trigger);
+    NewBubble(trigger).SetHint(trigger);
     return *hintHeld;
 }
 
 void HintManager::ReleaseHint() {
     hintColliderGO->SetActive(false);
+    bubbleTrigger = nullptr;
     if (Hint* held = std::exchange(hintHeld, nullptr)) {
         held->FadeOut();
     }
 }
 
-HintBubble& HintManager::NewBubble() {
+void HintManager::ReleaseBubbleOf(const Object& trigger) {
+    if (bubbleTrigger == &trigger) {
+        ReleaseHint();
+    }
+}
+
+void HintManager::Create() {
+    Instance = this;
+    SharedWindowManager::CloseRequest.Subscribe(this, &HintManager::ReleaseHint);
+}
+
+HintBubble& HintManager::NewBubble(const Object& trigger) {
     ReleaseHint();
     HintBubble& bubble = Instantiate(*hintBubblePrefab, *object);
     hintHeld = &bubble;
+    bubbleTrigger = &trigger;
     hintColliderGO->SetActive(true);
     return bubble;
 }

@@ -31,10 +31,13 @@ public:
     Hint* NewHint(int hintId);
     void ReleaseHint();
 
-private:
-    void Create() override { Instance = this; }
+    /// Only if the tooltip that is held is a bubble which points at `trigger`.
+    void ReleaseBubbleOf(const Object& trigger);
 
-    HintBubble& NewBubble();
+private:
+    void Create() override;
+
+    HintBubble& NewBubble(const Object& trigger);
 
     Ref<Hint> hintPrefab;
     Ref<HintBubble> hintBubblePrefab;
@@ -43,6 +46,7 @@ private:
     Ref<Object> hintColliderGO;
 
     Ref<Hint> hintHeld;
+    Ref<const Object> bubbleTrigger;
 };
 
 }  // namespace vantorel

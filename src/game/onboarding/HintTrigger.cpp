@@ -86,6 +86,12 @@ void HintTrigger::SetInteractive(bool value) {
     object->SetActive(value);
 }
 
+void HintTrigger::SwitchedOff() {
+    if (HintManager::Instance) {
+        HintManager::Instance->ReleaseBubbleOf(*object);
+    }
+}
+
 std::string HintTrigger::HintText() const {
     std::string text = HintManager::GetHintText(hintId);
     if (const std::size_t place = text.find(PLACEHOLDER); parameter && place != std::string::npos) {

@@ -38,6 +38,9 @@ public:
     void SetParameter(std::string value) { parameter = std::move(value); }
 
 private:
+    /// A bubble goes with the control that it points at.
+    void SwitchedOff() override;
+
     std::string HintText() const;
     void EndPress();
     void Highlight(float alpha);
