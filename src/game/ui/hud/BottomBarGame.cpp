@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
@@ -108,6 +109,9 @@ void BottomBarGame::ExpandResult(bool expand, bool fullScreen, bool fast, std::f
                       .OnUpdate(this, report)
                       .OnComplete(this, report)
                       .OnComplete(this, std::move(done));
+    if (LevelController::I->paused) {
+        expandTween.Unscaled();
+    }
     OnExpanded.Raise(expanded);
     if (expand && fullScreen) {
         OnExpandedFullscreen.Raise();
@@ -132,6 +136,8 @@ void BottomBarGame::Pause(bool pause) {
 }
 
 void BottomBarGame::Pause() {
+    // The back key can come in mid-pull, and the release must not shoot from behind the pause.
+    PlayerController::I->pullController->CancelAim();
     SetPage(Pages::Settings);
     LevelController::I->Pause(true);
     overlay->SetActive(true);

@@ -6,6 +6,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
+#include "game/ui/hud/result/Result.h"
 #include "game/ui/hud/windows/LostGemsWindow.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/gems/GemsMadnessManager.h"
@@ -20,8 +21,6 @@
 
 namespace vantorel {
 namespace {
-
-constexpr int PLACES_THAT_KEEP_GEMS = 3;
 
 /// The sequences of the doubling.
 enum Doubling { LEISURELY, HURRIED };
@@ -178,7 +177,7 @@ void FinalResultWindow::GiveChest(Enums::Rarity rarity) {
 
 bool FinalResultWindow::GiveGems(int position, int amount) {
     TemporaryStorage& player = *TemporaryStorage::I;
-    if (position < PLACES_THAT_KEEP_GEMS) {
+    if (position < Result::PODIUM_PLACES) {
         gems = amount;
         player.Gems += amount;
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/course/ball/PlayerController.h"
@@ -14,6 +15,7 @@ namespace vantorel {
 namespace {
 
 constexpr float HEIGHT_OVER_BALL = 0.6f;
+constexpr float NAME_FADE_SECONDS = 0.2f;
 
 /// How something over a ball shrinks with the ball's distance.
 struct Perspective {
@@ -43,6 +45,12 @@ struct Sighting {
     float distance;
 };
 
+Rect LetteringOf(Label& name) {
+    const Object& marker = name.GetObject();
+    const Vec2 reach = Vec2(name.PreferredWidth(), name.fontSize) * marker.scale.x * 0.5f;
+    return {Vec2(marker.position) - reach, Vec2(marker.position) + reach};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PseudoWorldSpaceController);
@@ -60,6 +68,7 @@ void PseudoWorldSpaceController::UpdateNamesAndEmotes() {
     for (int index = 0; index < std::ssize(MatchController::I->opponents); ++index) {
         PlaceOpponent(index);
     }
+    FadeCoveredNames();
 }
 
 void PseudoWorldSpaceController::Start() {
@@ -79,6 +88,23 @@ void PseudoWorldSpaceController::PlaceOpponent(int index) {
     if (isSeen) {
         ball.Place(name, OPPONENT_NAME);
         ball.Place(bubble.GetObject(), OPPONENT_BUBBLE);
+    }
+}
+
+void PseudoWorldSpaceController::FadeCoveredNames() {
+    auto names = opponentNames;
+    std::ranges::stable_sort(names, std::greater(), [](const Label* name) { return name->GetObject().scale.x; });
+    std::vector<Rect> taken;
+    for (Label* name : names) {
+        if (!name->GetObject().IsActive()) {
+            continue;
+        }
+        const Rect lettering = LetteringOf(*name);
+        const bool isClear = std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(lettering); });
+        if (isClear) {
+            taken.push_back(lettering);
+        }
+        name->color.a = MoveTowards(name->color.a, isClear ? 1.0f : 0.0f, GameTime::I->Delta() / NAME_FADE_SECONDS);
     }
 }
 

@@ -25,6 +25,9 @@ private:
 
     void PlaceOpponent(int index);
 
+    /// Where names would be written over one another, as on the tee, only the nearest stays.
+    void FadeCoveredNames();
+
     std::array<Ref<Label>, MatchController::OPPONENT_COUNT> opponentNames;
 };
 

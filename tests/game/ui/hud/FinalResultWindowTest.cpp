@@ -80,6 +80,22 @@ TEST_F(FinalResultWindowTest, LostGemsAreOfferedOnlyWhenTheyWouldReachAReward) {
     }
 }
 
+TEST_F(FinalResultWindowTest, BoostedGemsThatAreBoughtBackAreDoubledAfterwards) {
+    EnterMenu(Stages::OnboardingFinished, [] {
+        Player().Trophies = 200;
+        Player().AddRewardBoosterMinutes(30);
+    });
+    const int coins = Player().Coins;
+    Finish(4, 6);
+    driver->Wait(2);
+    TapAndWait("Gain");
+    EXPECT_EQ(Player().Gems, 12);
+    EXPECT_EQ(Player().Coins, coins - 60);
+    EXPECT_EQ(TextOf("Gems/Amount"), "6");
+    driver->Wait(2);
+    EXPECT_EQ(TextOf("Gems/Amount"), "12");
+}
+
 TEST_F(FinalResultWindowTest, APowerupLessonPaysInItsOwnKind) {
     const auto finishLesson = [this](Stages lesson) {
         launch.settings = {"developMenu=true"};

@@ -10,6 +10,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/match/OpponentController.h"
 #include "game/match/emotes/EmotesManager.h"
+#include "game/onboarding/HintBubble.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/UIController.h"
@@ -89,6 +90,21 @@ TEST_F(HudTest, TheSettingsPagePausesAndItsWindowLeavesTheMatch) {
     EXPECT_FALSE(CanTap("OpenSettings"));
 }
 
+TEST_F(HudTest, APauseInMidPullCallsTheShotOff) {
+    StartRound();
+    const Vec2 ring = Driver::CenterOf("BallRing");
+    driver->Run(fmt::format("press {:.0f} {:.0f}", ring.x, ring.y));
+    driver->Run(fmt::format("move {:.0f} {:.0f}", ring.x, ring.y + 100));
+    driver->Run("key back");
+    driver->Run(fmt::format("move {:.0f} {:.0f}", ring.x, ring.y + 120));
+    driver->Run("release");
+    ASSERT_EQ(Bar().Page, Pages::Settings);
+    Tap("SettingsPage/Resume");
+    EXPECT_THAT(GameController::I->shots, ElementsAre(0, 0, 0));
+    Shoot();
+    EXPECT_THAT(GameController::I->shots, ElementsAre(1, 0, 0));
+}
+
 TEST_F(HudTest, ThePauseDialogLeadsToTheQuitWindowWhichGivesWayToALoad) {
     SharedWindowManager::Open<PauseWindow>();
     TapWhenShown("ToMenu");
@@ -162,8 +178,27 @@ TEST_F(HudTest, AHoledPlayerIsReportedAndCanFoldTheTableAway) {
     EXPECT_EQ(Bar().GetObject().size.y, Bar().ExpandedHeight);
     Tap("Expand/Handle");
     EXPECT_EQ(Bar().GetObject().size.y, 0);
+    Tap("OpenSettings");
     Tap("Expand/Handle");
     EXPECT_EQ(Bar().GetObject().size.y, Bar().ExpandedHeight);
+}
+
+TEST_F(HudTest, NoTooltipOutlastsItsRoundOrTheTable) {
+    const auto isTooltipShown = [] { return World::I->Root().GetInChildren<HintBubble>() != nullptr; };
+    StartRound();
+    DropBallIntoHole();
+    Tap("Dial");
+    ASSERT_TRUE(isTooltipShown());
+    LevelController::I->StartCountdown();
+    Await(
+        "the round's end", [] { return State() != GameState::PlayingFirst; }, 60);
+    driver->Wait(1);
+    EXPECT_FALSE(isTooltipShown());
+
+    Tap("Row0/Total");
+    ASSERT_TRUE(isTooltipShown());
+    AwaitRound(GameState::PlayingSecond);
+    EXPECT_FALSE(isTooltipShown());
 }
 
 TEST_F(HudTest, TheEndOfTheGraceReportsEveryoneWhoHasAReplay) {
@@ -243,6 +278,21 @@ TEST_F(HudTest, NamesAndBubblesFollowTheBallsThatAreInSight) {
     EXPECT_FALSE(Shows("BallBubble3"));
     driver->Wait(3);
     EXPECT_FALSE(Shows("PlayerBubble"));
+}
+
+TEST_F(HudTest, ANameGivesWayToANearerOneThatCoversIt) {
+    StartRound();
+    const Object& camera = CameraController::I->camera->GetObject();
+    const auto place = [&](int opponent, float ahead) {
+        Opponent(opponent).GetObject().SetWorldPosition(camera.WorldPosition() + camera.Forward() * ahead);
+        driver->Wait(0.5);
+    };
+    place(0, 6.2f);
+    place(1, 6);
+    EXPECT_EQ(Find("BallName0").Get<Label>()->color.a, 0);
+    EXPECT_EQ(Find("BallName1").Get<Label>()->color.a, 1);
+    place(1, -5);
+    EXPECT_EQ(Find("BallName0").Get<Label>()->color.a, 1);
 }
 
 TEST_F(HudTest, ADimmerThatReturnsDuringItsFadeStaysAndAPullClearsIt) {

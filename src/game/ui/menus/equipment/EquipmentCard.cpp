@@ -21,9 +21,6 @@
 namespace vantorel {
 namespace {
 
-constexpr float PULSE_SCALE = 0.85f;
-constexpr float PULSE_SECONDS = 0.25f;
-
 InGameNotifications::IDs BadgeOf(const Customization& item) {
     const auto& kinds = Catalogue::I->customizations;
     const auto kind =

@@ -6,12 +6,6 @@
 #include "game/ui/toolkit/buttons/CustomButton.h"
 
 namespace vantorel {
-namespace {
-
-constexpr float PULSE_SCALE = 0.85f;
-constexpr float PULSE_SECONDS = 0.25f;
-
-}  // namespace
 
 REGISTER_COMPONENT(ToggleButton);
 

@@ -26,6 +26,9 @@ public:
     Event<> OnTap;
 
 protected:
+    static constexpr float PULSE_SCALE = 0.85f;
+    static constexpr float PULSE_SECONDS = 0.25f;
+
     void Create() override;
 
     CustomButton& Button() const;
