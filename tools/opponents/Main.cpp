@@ -44,7 +44,9 @@ void BakeCourse(const std::filesystem::path& playerFolder, const std::filesystem
 void BakeTutorial(const std::filesystem::path& playerFolder, Paths files) {
     Studio studio(NewPlayer(playerFolder), TUTORIAL_COURSE);
     for (int spawn = 0; spawn < std::ssize(files); ++spawn) {
-        const ReplayV1 round = Casting::TutorialRound(studio, spawn, TUTORIAL_SHOTS.at(spawn));
+        ReplayV1 round = Casting::TutorialRound(studio, spawn, TUTORIAL_SHOTS.at(spawn));
+        // Avatar 0 is the new player's own.
+        round.avatar = spawn + 1;
         if (!WriteFile(files[spawn], ReplayCodec::ToFile(files[spawn].stem(), round))) {
             throw std::runtime_error(fmt::format("{} cannot be written", files[spawn].string()));
         }
