@@ -68,6 +68,19 @@ TEST_F(OnboardingTest, ARestartAfterThePracticeBeginsTheTutorialMatch) {
     EXPECT_EQ(SceneController::I->activeLevelName, "forest_e1");
 }
 
+TEST_F(OnboardingTest, ATapSkipsADialogOnlyAfterASecond) {
+    using SubStages = OnboardingController::SubStages;
+    const Vec2 sky(270, 200);
+    EnterMenu(Stages::LevelMachine);
+    Lessons().SetSubStage(SubStages::LevelsRolled);
+    driver->Wait(0.7);
+    driver->Tap(sky);
+    EXPECT_EQ(Lessons().SubStage(), SubStages::LevelsRolled);
+    driver->Wait(0.4);
+    driver->Tap(sky);
+    EXPECT_EQ(Lessons().SubStage(), SubStages::LevelMachineReady);
+}
+
 TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {
     EnterMenu(Stages::FirstGame);
     int changes = 0;

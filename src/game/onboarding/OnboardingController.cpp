@@ -42,6 +42,10 @@ constexpr std::array<TapRule, 5> TAP_RULES{{
     {Stages::PowerupSuperAim, SubStages::BallReset, SubStages::PowerupUnlocked},
 }};
 
+/// The dialogs that must have shown for a while before a tap counts.
+constexpr std::array TIMED_DIALOGS{SubStages::Counter, SubStages::CounterExplained, SubStages::ExplainLevelMachine,
+                                   SubStages::LevelsRolled};
+
 bool IsPointerOnCounter() {
     const Object* pressed = Interface::I->ObjectAt(Input::I->PointerPosition());
     return pressed && pressed->IsWithin(Counter::I->GetObject());
@@ -100,9 +104,13 @@ void OnboardingController::InitOnboarding(std::optional<Stages> value) {
 }
 
 void OnboardingController::SetSubStage(SubStages value) {
-    if (std::exchange(subStage, value) != value && stage) {
-        PerformStep();
+    if (std::exchange(subStage, value) == value || !stage) {
+        return;
     }
+    if (std::ranges::find(TIMED_DIALOGS, value) != TIMED_DIALOGS.end()) {
+        tutorialTextOpenTime = Clock::I->Now();
+    }
+    PerformStep();
 }
 
 Routine OnboardingController::MenuLoaded() {

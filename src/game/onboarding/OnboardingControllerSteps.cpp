@@ -1,4 +1,3 @@
-#include "engine/platform/Clock.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/menus/home/HomeScreen.h"
@@ -15,7 +14,6 @@ constexpr float TUTORIAL_HAND_SECONDS = 3;
 // straight on, and a lesson about a screen that the menu lacks passes on with its feature unlocked.
 
 void OnboardingController::PerformStep() {
-    tutorialTextOpenTime = Clock::I->Now();
     if (IsAt(Stages::Controls, SubStages::Welcome) || IsAt(Stages::ShotsAndTimeout, SubStages::Counter)) {
         SetSubStage(SubStages::PullOrRotate);
     } else if (IsAt(Stages::Controls, SubStages::PullOrRotate)) {
