@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Device.h"
+#include "game/data/TemporaryStorage.h"
 #include "game/startup/AssetsManager.h"
 #include "game/startup/DevelopOptions.h"
 #include "game/ui/menus/notices/CloudInfoWindow.h"
 #include "game/ui/menus/notices/RateUsWindow.h"
+#include "game/ui/menus/notices/TicketsWindow.h"
 #include "support/MatchTest.h"
 
 namespace vantorel {
@@ -105,6 +107,33 @@ TEST_F(IntroTest, ANoticeGivesWayOnlyToAMoreImportantOne) {
     TapWhenShown("Action");
     EXPECT_THAT(opened, ElementsAre("https://store.example/vantorel"));
     EXPECT_THAT(Windows(), ElementsAre("CloudInfoWindow"));
+}
+
+TEST_F(IntroTest, TheBackKeyCannotHoldASecondIntro) {
+    Launch();
+    CloudInfoWindow::I->Init(Reason::ConnectionLost, 0);
+    TapWhenShown("Action");
+    driver->Wait(1);
+    driver->Run("key back");
+    AwaitHome();
+}
+
+TEST_F(IntroTest, TheTicketsLeadToTheNextMatch) {
+    Launch();
+    SharedWindowManager::Open<TicketsWindow>();
+    TapWhenShown("Enter");
+    EXPECT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
+}
+
+TEST_F(IntroTest, TheRatingPromptOutlastsATapBesideItAndRemembersAYes) {
+    Launch();
+    DevelopOptions::I->AssetsEnv = DevelopOptions::Environments::Test;
+    SharedWindowManager::Open<RateUsWindow>();
+    driver->Wait(1);
+    driver->Tap(Vec2(270, 100));
+    TapWhenShown("Rate");
+    EXPECT_TRUE(TemporaryStorage::I->RateUsAccepted);
+    EXPECT_THAT(Windows(), IsEmpty());
 }
 
 TEST_F(IntroTest, TheBackKeyOffersToQuit) {

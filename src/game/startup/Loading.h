@@ -47,6 +47,9 @@ public:
 
     /// The intro is playing or paused.
     bool IsLoadingActive() const { return loadingSequence.IsActive(); }
+
+    /// Also while it waits for the menu, and as it fades out.
+    bool IsIntroShown() const;
     void PauseLoading(PauseReason reason);
 
     /// Only for the reason that it is paused for.

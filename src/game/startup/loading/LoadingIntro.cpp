@@ -49,6 +49,10 @@ void Loading::LoadMenu(bool skipIntro) {
     }
 }
 
+bool Loading::IsIntroShown() const {
+    return initialLoadingScreen->IsActiveInHierarchy();
+}
+
 void Loading::PauseLoading(PauseReason reason) {
     // A notice outside the intro must leave no reason behind that would hold the next intro for good.
     if (IsLoadingActive()) {
@@ -189,6 +193,8 @@ Routine Loading::FinishLoading() {
     if (!finishedLoading || !finishedAnimating) {
         co_return;
     }
+    // The fake progress may still be counting, and must not have the last word.
+    realProgress = FULL_PROGRESS;
     progressBar->Set(FULL_PROGRESS);
     if (introAnim->CurrentName() != "Title") {
         introAnim->Play("Title");

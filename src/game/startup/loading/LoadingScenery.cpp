@@ -57,18 +57,14 @@ void LoadingScenery::Describe(Fields& fields) {
 }
 
 void LoadingScenery::Show() {
-    for (Object* part : {sky.Get(), ballContainer.Get(), effectsBack.parent.Get(), effectsFront.parent.Get()}) {
-        part->SetActive(true);
-    }
+    SetShown(true);
     ResetBalls();
     ResetEffects();
 }
 
 void LoadingScenery::Hide() {
     animateEffects = false;
-    for (Object* part : {sky.Get(), ballContainer.Get(), effectsBack.parent.Get(), effectsFront.parent.Get()}) {
-        part->SetActive(false);
-    }
+    SetShown(false);
     for (UIBall* ball : balls) {
         ball->Reset();
     }
@@ -132,6 +128,12 @@ void LoadingScenery::Update() {
         for (const auto& effect : layer->parent->Children()) {
             UpdateEffect(*effect, layer->speed);
         }
+    }
+}
+
+void LoadingScenery::SetShown(bool shown) const {
+    for (Object* part : {sky.Get(), ballContainer.Get(), effectsBack.parent.Get(), effectsFront.parent.Get()}) {
+        part->SetActive(shown);
     }
 }
 

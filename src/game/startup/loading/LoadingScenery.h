@@ -61,6 +61,8 @@ private:
     void Create() override;
     void Update() override;
 
+    void SetShown(bool shown) const;
+
     void ResetEffects();
     void RandomizePosition(Object& effect) const;
     void UpdateEffect(Object& effect, float speed) const;

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "game/match/GameController.h"
+#include "game/startup/Loading.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/menus/home/ApplicationQuitWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
@@ -68,7 +69,8 @@ void Helper::PlayMiniatureFX(const Object& objectToCopy, bool isEmote) {
 }
 
 void Helper::HandleBackKey() {
-    if (HomeScreen::I && !HomeScreen::I->MenuLoaded) {
+    // A window that opened unseen behind a second intro would hold it for good.
+    if (HomeScreen::I && (!HomeScreen::I->MenuLoaded || Loading::I->IsIntroShown())) {
         return;
     }
     if (!SharedWindowManager::OpenedWindows.empty()) {

@@ -75,6 +75,7 @@ TEST_F(HomeScreenTest, ChestsCountDownWearKeyBadgesAndMoveUpWhenOneIsClaimed) {
     driver->Run("skip 7200");
     driver->Wait(1);
     EXPECT_EQ(TextOf("Chest0/Face/Plate/Time"), "Claim");
+    EXPECT_EQ(HomeBadge(), 0);
     const int coins = Player().Coins;
     TapAndWait("Chest0");
     EXPECT_GT(Player().Coins, coins);

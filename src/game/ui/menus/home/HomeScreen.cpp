@@ -353,10 +353,15 @@ void HomeScreen::UpdateChestsButtons(bool initial) {
 }
 
 void HomeScreen::UpdateChestCountdown(TimeSpan timeLeft, int slot) {
-    if (timeLeft <= TimeSpan::zero()) {
-        openChestButtons[slot]->SetCanClaim(true, false);
-    } else {
-        openChestButtons[slot]->UpdateTime(timeLeft);
+    TournamentButton& button = *openChestButtons[slot];
+    if (timeLeft > TimeSpan::zero()) {
+        button.UpdateTime(timeLeft);
+        return;
+    }
+    button.SetCanClaim(true, false);
+    // A chest that is ready needs no key.
+    if (button.GetNotification()) {
+        button.SetNotification(false);
     }
 }
 

@@ -3,10 +3,12 @@
 #include "engine/scene/Fields.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/displays/UILabel.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 
@@ -44,7 +46,7 @@ void TicketsWindow::Play() {
     if (HomeScreen::I->CanClaimTrophyRoadRank) {
         HomeScreen::I->mainBar->SwitchScreen(HomeScreen::TROPHY_ROAD);
     } else {
-        HomeScreen::I->LevelSelect();
+        SharedWindowManager::Open<LevelEntryWindow>();
     }
 }
 
