@@ -137,6 +137,16 @@ TEST_F(OpponentSetUpTest, TheTutorialAsksNobodyAndTheMatchAfterItGetsRealOpponen
     EXPECT_EQ(match->opponents[0]->replay->playerName, "Ann");
 }
 
+TEST_F(OpponentSetUpTest, AMatchsPlaceIsRecordedOnce) {
+    Generate();
+    PlayFirstRound();
+    match->MatchEnded();
+    GameController::I->gameState = GameState::Results;
+    Generate();
+    BoostNerfManager::I->MadePurchase();
+    EXPECT_THAT(MatchmakingStats::I->matchResults, SizeIs(1));
+}
+
 TEST_F(OpponentSetUpTest, BotsGreetAndReactWhileThePlayerEmotesOneAtATime) {
     std::vector<int> balls;
     EmotesManager::EmoteSent.Subscribe(this, [&](const Emote&, int ball) { balls.push_back(ball); });
