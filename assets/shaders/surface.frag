@@ -1,21 +1,19 @@
+// A software renderer checks and loads a uniform anew for every few pixels, so all values come from the vertices.
 uniform sampler2D picture;
 uniform sampler2D lightMap;
-uniform vec3 toSun;
-uniform vec4 fogColor;
-uniform vec4 dimming;
-uniform vec4 stripeColor;
-uniform vec4 otherStripeColor;
-uniform float crossShare;
-uniform float jointShade;
 
 in vec4 shade;
 in float fog;
 in vec2 pictureUv;
-in vec2 lightMapUv;
-#ifdef GLOSSY
+in vec2 lightMapPlace;
 in vec3 facing;
 in vec3 toEye;
-#endif
+flat in vec3 haze;
+flat in vec4 firstStripe;
+flat in vec4 stripeChange;
+flat in vec3 deepestShade;
+flat in vec2 lastTexel;
+flat in vec3 sunward;
 
 out vec4 result;
 
@@ -25,8 +23,8 @@ const float STRIPE_SHARPNESS = 1300.0;
 vec3 Stripes() {
     vec2 fromEdge = 0.25 - abs(fract(pictureUv + vec2(0.0, 0.25)) - 0.5);
     vec2 side = clamp(0.5 + fromEdge * (STRIPE_SHARPNESS * gl_FragCoord.w), 0.0, 1.0);
-    float joint = 4.0 * jointShade * side.y * (1.0 - side.y);
-    return mix(stripeColor.rgb, otherStripeColor.rgb, mix(side.y, side.x, crossShare)) * (1.0 - joint);
+    float joint = firstStripe.a * side.y * (1.0 - side.y);
+    return (firstStripe.rgb + stripeChange.rgb * mix(side.y, side.x, stripeChange.a)) * (1.0 - joint);
 }
 
 void main() {
@@ -38,17 +36,16 @@ void main() {
     color.rgb *= Stripes();
 #endif
 #ifdef LIGHT_MAPPED
-    vec2 texels = vec2(textureSize(lightMap, 0));
-    vec2 place = clamp(lightMapUv * texels, vec2(0.0), texels - 1.0);
+    vec2 place = clamp(lightMapPlace, vec2(0.0), lastTexel);
     vec4 corners = texelFetch(lightMap, ivec2(place), 0);
     vec2 depths = mix(corners.rg, corners.ba, fract(place.y));
-    color.rgb *= 1.0 - dimming.rgb * mix(depths.x, depths.y, fract(place.x));
+    color.rgb *= 1.0 - deepestShade * mix(depths.x, depths.y, fract(place.x));
 #endif
 #ifdef GLOSSY
     vec3 normal = normalize(facing);
-    float glint = smoothstep(0.93, 0.99, dot(normal, normalize(toSun + toEye)));
+    float glint = smoothstep(0.93, 0.99, dot(normal, normalize(sunward + toEye)));
     float rim = 1.0 - abs(dot(normal, toEye));
-    color.rgb += 0.55 * glint + 0.35 * rim * rim * rim * fogColor.rgb;
+    color.rgb += 0.55 * glint + 0.35 * rim * rim * rim * haze;
 #endif
 #ifndef SEE_THROUGH
     color.a = 1.0;
@@ -57,9 +54,9 @@ void main() {
     color.rgb *= shade.a;
 #endif
 #if defined(FOGGED) && defined(TEXTURED)
-    color.rgb = mix(color.rgb, fogColor.rgb * color.a, clamp(fog, 0.0, 1.0));
-#elif defined(FOGGED)
-    color.rgb += fogColor.rgb * color.a * fog;
+    color.rgb = mix(color.rgb, haze * color.a, clamp(fog, 0.0, 1.0));
+#elif defined(FOGGED) && (defined(STRIPED) || defined(LIGHT_MAPPED))
+    color.rgb += haze * color.a * fog;
 #endif
     result = color;
 }

@@ -14,14 +14,27 @@ uniform vec4 sunColor;
 uniform vec4 shadeColor;
 uniform vec2 fogRange;
 uniform vec4 uvMapping;
+uniform vec4 fogColor;
+uniform vec4 stripeColor;
+uniform vec4 otherStripeColor;
+uniform float crossShare;
+uniform float jointShade;
+uniform sampler2D lightMap;
 uniform vec4 lightMapArea;
+uniform vec4 dimming;
 
 out vec4 shade;
 out float fog;
 out vec2 pictureUv;
-out vec2 lightMapUv;
+out vec2 lightMapPlace;
 out vec3 facing;
 out vec3 toEye;
+flat out vec3 haze;
+flat out vec4 firstStripe;  // Alpha: how much a joint darkens.
+flat out vec4 stripeChange;  // Alpha: the share of the stripes across.
+flat out vec3 deepestShade;
+flat out vec2 lastTexel;
+flat out vec3 sunward;
 
 // As in Daylight::On, which lights the static scenery.
 const float WRAP = 0.45;
@@ -50,8 +63,18 @@ void main() {
     // Only textured surfaces have triangles so large that the haze must be worked out for each pixel.
     fog = clamp(fog, 0.0, 1.0);
     shade.rgb *= 1.0 - fog;
+#if !defined(STRIPED) && !defined(LIGHT_MAPPED)
+    shade.rgb += fogColor.rgb * fog;
+#endif
 #endif
     pictureUv = uv * uvMapping.xy + uvMapping.zw;
-    lightMapUv = (place.xz - lightMapArea.xy) / lightMapArea.zw;
+    firstStripe = vec4(stripeColor.rgb, 4.0 * jointShade);
+    stripeChange = vec4(otherStripeColor.rgb - stripeColor.rgb, crossShare);
+    vec2 texels = vec2(textureSize(lightMap, 0));
+    lightMapPlace = (place.xz - lightMapArea.xy) / lightMapArea.zw * texels;
+    lastTexel = texels - 1.0;
+    deepestShade = dimming.rgb;
+    haze = fogColor.rgb;
+    sunward = toSun;
     toEye = normalize(eye - place.xyz);
 }
