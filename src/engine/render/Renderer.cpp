@@ -75,6 +75,7 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows) 
     SurfacePainter::HandOver();
     std::for_each(background, solids.end(), draw);
     painter.DrawSky();
+    SurfacePainter::HandOver();
     DrawLayered(layered, view, camera.layers);
     painter.End();
 

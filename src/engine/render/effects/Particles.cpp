@@ -10,6 +10,22 @@ namespace {
 /// Particles are small on screen, where a page at half its size is the smoother one.
 constexpr float PIXELS_PER_UNIT = 0.5f;
 
+constexpr int RING_SIDES = 8;
+using RingStrip = std::array<Vec2, 2 * (RING_SIDES + 1)>;
+
+/// Covers the sprite's inscribed circle but for a hole; in shares of the sprite.
+RingStrip RingAround(float hollow) {
+    const float halfSide = PI / RING_SIDES;
+    RingStrip shares;
+    for (int side = 0; side <= RING_SIDES; ++side) {
+        const float angle = static_cast<float>(2 * (side % RING_SIDES) + 1) * halfSide;
+        const Vec2 outward = Vec2(std::cos(angle), std::sin(angle)) * 0.5f;
+        shares[2 * side] = 0.5f + outward * hollow;
+        shares[2 * side + 1] = 0.5f + outward / std::cos(halfSide);
+    }
+    return shares;
+}
+
 }  // namespace
 
 REGISTER_ELEMENT(Particles);
@@ -22,6 +38,7 @@ void Particles::Describe(Fields& fields) {
     fields.Add("blend", blend);
     fields.Add("facing", facing);
     fields.Add("stretch", stretch);
+    fields.Add("hollow", hollow);
     fields.Add("playsWhenOn", playsWhenOn);
     fields.AddHandler("Play", [this] { Play(); });
     fields.AddHandler("Stop", [this] { Stop(); });
@@ -40,7 +57,13 @@ void Particles::Emit(EffectBatch& batch, const View& view) const {
             const Vec2 offset = (share - 0.5f) * Vec2(1, stretch) * particle.size;
             return MeshVertex{particle.position + right * offset.x + up * offset.y, UP, tint, sprite->uv.At(share)};
         };
-        batch.AddStrip(std::array{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})});
+        if (hollow > 0) {
+            std::array<MeshVertex, std::tuple_size_v<RingStrip>> ring;
+            std::ranges::transform(RingAround(hollow), ring.begin(), corner);
+            batch.AddStrip(ring);
+        } else {
+            batch.AddStrip(std::array{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})});
+        }
     }
 }
 

@@ -31,6 +31,10 @@ public:
 
     /// Height over width.
     float stretch = 1;
+
+    /// For a ring-shaped sprite: the share of its radius that is clear, and need not be drawn.
+    float hollow = 0;
+
     bool playsWhenOn = true;
 
 private:
