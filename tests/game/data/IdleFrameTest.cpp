@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <new>
 
 #include "game/data/SmallGameTest.h"
 
@@ -36,6 +37,16 @@ TEST_F(IdleFrame, AllocatesNothingWhileEveryTimerRuns) {
         return memory;
     }
     throw std::bad_alloc();
+}
+
+// The standard library's temporary buffers take the no-throw form, and must be freed by the same hand.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++vantorel::allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
+}
+
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
