@@ -15,9 +15,10 @@ std::optional<int> AsInt(const Database::Value& value) {
     return integer && std::in_range<int>(*integer) ? std::optional<int>(*integer) : std::nullopt;
 }
 
+/// Only 1 is true; any other number is false.
 std::optional<bool> AsBool(const Database::Value& value) {
-    const auto number = AsInt(value);
-    return number == 0 || number == 1 ? std::optional(number == 1) : std::nullopt;
+    const auto* integer = std::get_if<std::int64_t>(&value);
+    return integer ? std::optional(*integer == 1) : std::nullopt;
 }
 
 std::optional<float> AsFloat(const Database::Value& value) {

@@ -3,6 +3,7 @@
 namespace vantorel {
 
 std::span<const std::string_view> Constants::Names() {
+    // As common names go, three of them come twice.
     // clang-format off
     static constexpr std::string_view NAMES[] = {
         "PuttPirate", "BogeyBandit", "TeeRex", "FairwayFox", "ChipMuffin", "DivotDiva", "BirdieNumb", "HoleyMoly",
@@ -21,9 +22,9 @@ std::span<const std::string_view> Constants::Names() {
         "Aiko", "Alba", "Alejandro", "Alice", "Amara", "Anders", "Anika", "Anton", "Astrid", "Aziz", "Beatriz",
         "Bianca", "Boris", "Bruno", "Camille", "Carlos", "Carmen", "Chiara", "Chloe", "Clara", "Dalia", "Daniel",
         "Dario", "Deepa", "Diego", "Dmitri", "Edith", "Elena", "Elias", "Emeka", "Emil", "Emma", "Esther", "Eva",
-        "Farah", "Felix", "Finn", "Fiona", "Freya", "Gabriel", "Giulia", "Grace", "Gustav", "Hana", "Harvey", "Hassan",
-        "Helga", "Henrik", "Hugo", "Ida", "Imran", "Ines", "Ingrid", "Isaac", "Ivan", "Jamal", "Jasmine", "Javier",
-        "Joanna", "Jonas", "Jorge", "Julia", "Kai", "Kamala", "Karim", "Katya", "Keira", "Kenji", "Kofi", "Lars",
+        "Farah", "Felix", "Finn", "Fiona", "Freya", "Gabriel", "Giulia", "Grace", "Gustav", "Hana", "Emma", "Hassan",
+        "Noah", "Henrik", "Hugo", "Ida", "Imran", "Ines", "Ingrid", "Isaac", "Ivan", "Jamal", "Jasmine", "Javier",
+        "Joanna", "Jonas", "Jorge", "Julia", "Kai", "Sofia", "Karim", "Katya", "Keira", "Kenji", "Kofi", "Lars",
         "Layla", "Leon", "Lina", "Lucas", "Lucia", "Magnus", "Malik", "Marco", "Maria", "Marta", "Mateo", "Maya",
         "Milan", "Mina", "Nadia", "Naomi", "Nico", "Nina", "Noah", "Nora", "Olga", "Oliver", "Omar", "Oscar", "Paula",
         "Pedro", "Priya", "Quentin", "Rafael", "Ravi", "Rosa", "Ruben", "Sakura", "Samir", "Sofia", "Stefan", "Tariq",

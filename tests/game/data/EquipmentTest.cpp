@@ -127,6 +127,19 @@ TEST_F(Equipment, IndexesFromReplaysAlwaysGiveAnItem) {
     EXPECT_EQ(storage->GetAvatar(-5)->name, "avatar0");
 }
 
+TEST_F(Equipment, AnEmoteOrAvatarFromElsewhereStandsForTheFirstAlsoAfterARelaunch) {
+    Emote emote;
+    Avatar avatar;
+    storage->SetEmote(1, &emote);
+    storage->SetAvatar(&avatar);
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(save.GetInt("emote_1") + save.GetInt("selected_avatar"), -2);
+        EXPECT_EQ(storage->GetSelectedEmote(1)->name, "emote0");
+        EXPECT_EQ(storage->GetSelectedAvatar()->name, "avatar0");
+        Launch();
+    }
+}
+
 }  // namespace
 
 }  // namespace vantorel

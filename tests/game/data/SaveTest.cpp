@@ -65,6 +65,10 @@ TEST_F(PlayerSave, ValuesHaveTheirKeysAndDefaults) {
     std::ranges::for_each(numbers, check);
     std::ranges::for_each(flags, check);
     EXPECT_EQ(storage->Name.Get(), "guest");
+
+    // Only 1 is true, and any other number is no damage.
+    save.SetInt("sounds", 2);
+    EXPECT_FALSE(storage->Sounds);
 }
 
 TEST_F(PlayerSave, KeysThatHoldANameAreSpelledAsOldSavesHaveThem) {

@@ -5,6 +5,8 @@
 namespace vantorel {
 namespace {
 
+constexpr int NOT_IN_LIST = -1;
+
 std::string UnlockedKey(const Emote& emote) {
     return "emote_unlocked_" + emote.name;
 }
@@ -15,6 +17,12 @@ std::string UnlockedKey(const Avatar& avatar) {
 
 std::string SlotKey(int slot) {
     return fmt::format("emote_{}", slot);
+}
+
+/// Choosing an entry that isn't in the list saves -1, which then stands for the first.
+template <class List>
+void DropUnlessChoiceOf(std::string_view key, const List& list) {
+    DropUnlessWithin(key, NOT_IN_LIST, static_cast<int>(list.size()) - 1);
 }
 
 template <class T>
@@ -40,9 +48,9 @@ void TemporaryStorage::InitEmotesAndAvatars() {
     LoadUnlocked(Catalogue::I->avatars);
     // Each slot starts with an emote of its own, so there are no more slots than emotes.
     for (int slot = 0; slot < std::ssize(Catalogue::I->emotes); ++slot) {
-        DropUnlessIndexOf(SlotKey(slot), Catalogue::I->emotes);
+        DropUnlessChoiceOf(SlotKey(slot), Catalogue::I->emotes);
     }
-    DropUnlessIndexOf(selectedAvatar.Key(), Catalogue::I->avatars);
+    DropUnlessChoiceOf(selectedAvatar.Key(), Catalogue::I->avatars);
 }
 
 Emote* TemporaryStorage::GetEmote(int index) const {

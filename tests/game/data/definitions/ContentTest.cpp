@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Strings.h"
@@ -103,6 +105,7 @@ TEST(ContentTest, ABrokenRuleNamesItsEntry) {
 
 TEST(ContentTest, OpponentsHaveNamesThatFitTheirCards) {
     EXPECT_EQ(Constants::Names().size(), 239);
+    EXPECT_EQ(std::set(Constants::Names().begin(), Constants::Names().end()).size(), 236);
     for (const std::string_view name : Constants::Names()) {
         EXPECT_TRUE(name.size() >= 3 && name.size() <= 15) << name;
     }
