@@ -147,6 +147,43 @@ TEST_F(CloudClientsTest, InjectedFaultsTakeTheirTimeAndSendNothing) {
     EXPECT_EQ(Download(client), "ABCDE");
 }
 
+/// The machine's own clock, under which nothing waits for the network or another thread. The test's comes back after.
+class MachineClock {
+    struct Restore {
+        ~Restore() { Clock::I = simulated; }
+
+        Clock* simulated = Clock::I;
+    } restore;
+    Clock clock;
+};
+
+TEST_F(CloudClientsTest, NoFrameWaitsForTheServer) {
+    constexpr int FRAMES = 10;
+    std::promise<void> framesRan;
+    std::atomic<bool> wasAnsweredInTime = false;
+    server.answer = [&, told = framesRan.get_future().share(), reply = ReplyWith(FiveReplays())](const std::string&) {
+        wasAnsweredInTime = told.wait_for(5s) == std::future_status::ready;
+        return Answer{reply};
+    };
+    const MachineClock machine;
+    ReplayCloudClient client;
+    std::string outcome;
+    const RoutineHandle download = Scheduler::I->Start(
+        this, client.DownloadReplaysForLevel(
+                  "forest_e2", {3, 3, 3, 3, 3}, 0, 0,
+                  [&](const ReplayList& replays) { outcome = replays[0]->playerName; }, [&] { outcome = "none"; }));
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        world.RunFrame(FRAME_SECONDS);
+    }
+    framesRan.set_value();
+    while (download.IsRunning()) {
+        world.RunFrame(FRAME_SECONDS);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(wasAnsweredInTime);
+    EXPECT_EQ(outcome, "A");
+}
+
 TEST_F(CloudClientsTest, AnUploadCarriesTheRoundAndFailsOnAnyAnswer) {
     const ReplayV1 replay = SmallReplay("Zoë");
     const ReplayParameters parameters{"forest_e3", 4, 5, 7, 9, 120, true, "Zoë", ReplayV1::TYPE_NAME};

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Label.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/BoostNerfManager.h"
@@ -75,6 +76,22 @@ TEST_F(OpponentSetUpTest, EveryoneGetsANameAndASpawnOfTheirOwn) {
     GameController::I->LeaveMatch();
     BoostNerfManager::I->MadePurchase();
     EXPECT_EQ(server.forms.size(), 6);
+}
+
+TEST_F(OpponentSetUpTest, ANameIsShownAsItIsWrittenEvenWithTags) {
+    const std::string name = "<sprite index=0>Ann";
+    served.front().playerName = name;
+    Generate();
+    PlayFirstRound();
+    int labels = 0;
+    for (Label* label : World::I->Root().GetAllInChildren<Label>(Search::IncludeInactive)) {
+        if (label->text == name) {
+            EXPECT_EQ(label->ShownText(), name) << label->GetObject().Path();
+            ++labels;
+        }
+    }
+    // Over the ball, and on the card of the loading screen's table.
+    EXPECT_GE(labels, 2);
 }
 
 TEST_F(OpponentSetUpTest, RetriesAreSpacedAndRestInTheMenuAndALateReplyMovesNobody) {
