@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
@@ -8,6 +10,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
+#include "game/match/emotes/EmotesManager.h"
 #include "game/ui/hud/result/Result.h"
 #include "support/LogCapture.h"
 #include "support/MatchTest.h"
@@ -60,18 +63,41 @@ protected:
 TEST_F(MatchJourneyTest, TwoMatchesArePlayedAndPaidByPointerAlone) {
     Launch();
     int presented = 0;
+    int opponentEmotes = 0;
     Loading::I->levelPresented.Subscribe(this, [&presented] { ++presented; });
+    EmotesManager::EmoteSent.Subscribe(
+        this, [&opponentEmotes](const Emote&, int ball) { opponentEmotes += ball != EmotesManager::PLAYER_BALL; });
     for (const int match : {1, 2}) {
         const int trophies = TemporaryStorage::I->Trophies;
         StartMatch();
         AwaitRound(GameState::PlayingFirst);
         EXPECT_THAT(PlayerRow().Score, Each(0));
         std::vector<std::string> names{TemporaryStorage::I->Name};
+        std::set<int> balls;
         for (const OpponentController* opponent : MatchController::I->opponents) {
             names.push_back(opponent->replay->playerName);
+            balls.insert(opponent->replay->ballSkin);
         }
+        EXPECT_GT(balls.size(), 1U) << "the opponents all wear one ball";
 
-        PlayToPodium();
+        const std::array<std::pair<GameState, GameState>, 2> roundsWithTable{
+            {{GameState::PlayingFirst, GameState::LoadingSecond}, {GameState::PlayingSecond, GameState::LoadingThird}}};
+        for (int round = 0; round < std::ssize(roundsWithTable); ++round) {
+            const auto [playing, next] = roundsWithTable.at(round);
+            PlayRound(playing);
+            Await(
+                "the table", [next] { return State() == next; }, 60);
+            driver->Wait(1);
+            for (int player = 0; player < Result::ROW_COUNT; ++player) {
+                EXPECT_EQ(TextOf(fmt::format("Row{}/Name", player)), names.at(player)) << "after round " << round + 1;
+            }
+            if (!PlayerRow().TimedOut.at(round)) {
+                EXPECT_EQ(TextOf(fmt::format("Row0/Play/Round{}/Shots", round + 1)),
+                          std::to_string(GameController::I->shots.at(round)));
+            }
+        }
+        PlayRound(GameState::PlayingThird);
+        AwaitPodium();
         EXPECT_EQ(presented, match * GameController::LEVEL_COUNT);
         EXPECT_EQ(PlayerRow().Score, GameController::I->shots);
         const auto winners = Loading::I->GetResult()->GetWinningPlayers();
@@ -88,6 +114,7 @@ TEST_F(MatchJourneyTest, TwoMatchesArePlayedAndPaidByPointerAlone) {
         EXPECT_THAT(MatchmakingStats::I->matchResults, testing::SizeIs(match));
         EXPECT_EQ(SceneController::I->CurrentLevel(), nullptr);
     }
+    EXPECT_GT(opponentEmotes, 0);
 }
 
 TEST_F(MatchJourneyTest, APlayerWhoNeverShootsTimesOutThreeTimesAndComesLast) {

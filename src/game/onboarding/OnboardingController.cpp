@@ -213,7 +213,8 @@ void OnboardingController::BeginCourseLesson(Stages lesson) {
         MenuActivator::I->HideMenu();
         SceneController::I->RequestGameLevel(PRACTICE_COURSE);
     } else {
-        UIController::I->OnLevelSelected(CourseOfPowerupLesson(lesson));
+        // Another lesson may have begun during the wait, and its course is the one to play.
+        UIController::I->OnLevelSelected(CourseOfPowerupLesson(PowerupOnboarding() ? *stage : lesson));
         Loading::I->ShowLevelLoading(GameController::GameState::Menu);
         MenuActivator::I->HideMenu();
         powerupState = PowerupStates::Locked;
