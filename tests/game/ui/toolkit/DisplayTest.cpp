@@ -69,10 +69,12 @@ TEST_F(DisplayTest, AFadeThatCutsASwapShortLeavesThePictureWhole) {
     }
 }
 
-TEST_F(DisplayTest, TappingACounterIsHarmlessWhenNoShopOpens) {
+TEST_F(DisplayTest, TappingTheBarsPartsIsHarmlessWhereTheyLeadNowhere) {
     driver->Tap("Wallet");
     driver->Tap("TopBar/Coins");
-    EXPECT_THAT(heard, ElementsAre("ui_click", "ui_click"));
+    driver->Tap("TopBar/Avatar");
+    driver->Tap("TopBar/Keys");
+    EXPECT_THAT(heard, ElementsAre("ui_click", "ui_click", "ui_click", "ui_click_locked", "ui_click"));
     EXPECT_EQ(driver->game.ErrorCount(), 0);
 }
 
@@ -104,6 +106,9 @@ TEST_F(DisplayTest, RewardsFlyToTheirCounterAndLeaveNothingBehind) {
         };
         RewardAnimator::I->Animate(Get<Image>("Prize/Icon"), counter, 250, arrived, noRange,
                                    noRange ? nullptr : &Get<Label>("Prize/Caption"), Enums::Sounds::AddTrophies);
+        driver->Wait(0.1);
+        const float firstAlpha = Ref<Image>(layer.Child(0).Get<Image>())->color.a;
+        EXPECT_TRUE(noRange ? firstAlpha == 1 : firstAlpha < 1) << firstAlpha;
         driver->Wait(2);
         EXPECT_THAT(reports, ElementsAre(true, false));
         EXPECT_EQ(heard.size(), noRange ? 1u : 10u);

@@ -90,7 +90,8 @@ Vec2 RewardAnimator::Scatter(const Object& copy, float range) const {
 void RewardAnimator::Launch(const Image& source, const Flight& flight, int index) {
     const Ref<Object> copy = &HiddenCopy(source.GetObject(), flight.from);
     Image* picture = copy->Get<Image>();
-    picture->color = flight.noRange ? WHITE : picture->color;
+    // A scattered copy fades in, and one that flies straight shows at once.
+    picture->color = flight.noRange ? WHITE : picture->color.WithAlpha(0);
     Sequence(copy)
         .Wait(spawnDelay * static_cast<float>(index + 1))
         .Call([copy] { copy->SetActive(true); })
@@ -108,6 +109,7 @@ void RewardAnimator::Launch(const Image& source, const Flight& flight, int index
 void RewardAnimator::Float(const Label& text, const Flight& flight) {
     const Ref<Object> copy = &HiddenCopy(text.GetObject(), flight.from);
     Label* label = copy->Get<Label>();
+    label->color.a = 0;
     Sequence(copy)
         .Wait(spawnDelay * static_cast<float>(flight.count))
         .Call([copy] { copy->SetActive(true); })

@@ -52,9 +52,10 @@ void TopBar::UpdateName() {
 
 void TopBar::UpdateAvatar() {
     const Avatar* avatar = TemporaryStorage::I->GetSelectedAvatar();
-    if (const Sprite picture = avatar ? Atlas::I->Find(avatar->sprite) : Sprite()) {
-        avatarImage->sprite = picture;
-    }
+    const Sprite picture = avatar ? Atlas::I->Find(avatar->sprite) : Sprite();
+    avatarImage->sprite = picture;
+    // An image without a sprite would fill its frame.
+    avatarImage->SetEnabled(static_cast<bool>(picture));
 }
 
 void TopBar::UpdateAvatarAndName() {
@@ -95,7 +96,12 @@ void TopBar::UpdateOnboardingState() {
 }
 
 void TopBar::Create() {
-    avatarButton->OnTap.Subscribe(this, [] { HomeScreen::I->mainBar->SwitchScreen(PROFILE_SCREEN); });
+    avatarButton->OnTap.Subscribe(this, [] {
+        // A bar can stand without the home screen, as in the gallery.
+        if (HomeScreen::I) {
+            HomeScreen::I->mainBar->SwitchScreen(PROFILE_SCREEN);
+        }
+    });
     keysButton->OnTap.Subscribe(this, [this] {
         if (!SharedWindowManager::Open<BuyKeysWindow>()) {
             HomeScreen::Refuse(keysButton->GetObject());
