@@ -9,6 +9,7 @@
 #include "game/course/ball/PlayerController.h"
 #include "game/course/elements/GemController.h"
 #include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
 #include "game/data/Constants.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/GameController.h"
@@ -247,6 +248,18 @@ TEST_F(BallTest, AResetOrRewindCallsOffAPipeAndAPortal) {
             EXPECT_TRUE(IsVisible() && player->IsIdle());
         }
     }
+}
+
+TEST_F(BallTest, ACourseThatIsUnloadedTakesItsSurfacesWithIt) {
+    Shoot(30);
+    player->EnteredRiver();
+    player->EnteredIce();
+    ASSERT_TRUE(player->inRiver && player->onIce);
+
+    // As at the end of a match, which leaves the ball as it was until the next one.
+    SceneController::I->UnloadLevel(SceneController::I->activeLevelName);
+    driver->Wait(0.1);
+    EXPECT_FALSE(player->inRiver || player->onIce);
 }
 
 TEST_F(BallTest, TheGuardPutsBackABallThatSkippedAWall) {
