@@ -251,15 +251,18 @@ TEST_F(BallTest, AResetOrRewindCallsOffAPipeAndAPortal) {
 }
 
 TEST_F(BallTest, ACourseThatIsUnloadedTakesItsSurfacesWithIt) {
-    Shoot(30);
+    ball->OutsideForceWillApply();
+    player->EnteredSand();
+    Settle();
     player->EnteredRiver();
     player->EnteredIce();
-    ASSERT_TRUE(player->inRiver && player->onIce);
+    ASSERT_TRUE(player->inSand && player->inRiver && player->onIce && player->IsKinematic());
 
     // As at the end of a match, which leaves the ball as it was until the next one.
     SceneController::I->UnloadLevel(SceneController::I->activeLevelName);
     driver->Wait(0.1);
-    EXPECT_FALSE(player->inRiver || player->onIce);
+    EXPECT_FALSE(player->inSand || player->inRiver || player->onIce);
+    EXPECT_EQ(ball->forcePenalty, 1);
 }
 
 TEST_F(BallTest, TheGuardPutsBackABallThatSkippedAWall) {
