@@ -25,8 +25,11 @@ bool MagnetPowerUp::IsMagnetActive() const {
     return PlayerController::I->magneting;
 }
 
+// A gem whose course has been switched off for unloading is forgotten as one that is already gone.
 void MagnetPowerUp::PhysicsStep() {
-    std::erase_if(gems, [](const PulledGem& pulled) { return !pulled.gem || pulled.gem->pickedUp; });
+    std::erase_if(gems, [](const PulledGem& pulled) {
+        return !pulled.gem || pulled.gem->pickedUp || !pulled.gem->GetObject().IsActiveInHierarchy();
+    });
     for (PulledGem& pulled : gems) {
         pulled.offset *= CLOSING;
         pulled.gem->GetObject().SetWorldPosition(object->WorldPosition() + pulled.offset);
@@ -43,11 +46,6 @@ void MagnetPowerUp::OnTriggerEntered(Collider& other) {
         gems.push_back({gem, gem->GetObject().WorldPosition() - object->WorldPosition()});
         other.moving = true;
     }
-}
-
-// A gem may already be within reach when the magnet comes on.
-void MagnetPowerUp::OnTriggerStayed(Collider& other) {
-    OnTriggerEntered(other);
 }
 
 }  // namespace vantorel

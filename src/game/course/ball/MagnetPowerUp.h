@@ -9,7 +9,7 @@ namespace vantorel {
 
 class GemController;
 
-/// A volume below a ball that draws gems in while that ball's magnet is on.
+/// A volume below a ball that draws in the gems that come within its reach while that ball's magnet is on.
 class MagnetPowerUp final : public Component, public ContactListener {
 public:
     bool IsMagnetActive() const;
@@ -24,7 +24,6 @@ private:
 
     void PhysicsStep() override;
     void OnTriggerEntered(Collider& other) override;
-    void OnTriggerStayed(Collider& other) override;
 
     std::vector<PulledGem> gems;
 };

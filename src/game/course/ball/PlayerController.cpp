@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/render/world/Model.h"
 #include "engine/scene/Fields.h"
 #include "game/course/aim/PullController.h"
 #include "game/course/ball/BallEffectsController.h"
@@ -83,6 +84,7 @@ void PlayerController::ListenToPipes() {
 
 void PlayerController::OnGameLevelLoaded(LevelComponentsContainer& level) {
     clubController->LoadClubStats();
+    outfit->renderer->SetEnabled(true);
     outfit->SetShader(BallShader::Default);
     level.Hole->HoleMagnet->ballEnteredPullzone.Subscribe(this, [this] {
         Log::Info("Ball entered pull zone");
@@ -145,6 +147,7 @@ void PlayerController::ResetBall() {
     BallPositionForCamFollow->SetWorldPosition(GetStartPosition());
     pastBallPositions = {GetStartPosition()};
     outfit->ShowTrail(false);
+    outfit->renderer->SetEnabled(true);
     LeftEnvironmentalObstacles();
 }
 

@@ -156,6 +156,7 @@ private:
     void SuperAimTookEffect();
     void SpendGhost();
     void CancelRewind();
+    void LeaveSand();
 
     // How many volumes of each kind the ball is in.
     int inSandCounter = 0;

@@ -32,10 +32,14 @@ void PlayerController::EnteredSand() {
 
 void PlayerController::LeftSand() {
     if (!IsKinematic() && Leave(inSandCounter, inSand)) {
-        Log::Info("Left sand");
-        ballController->LeftSand();
-        effectsController->LeftSand();
+        LeaveSand();
     }
+}
+
+void PlayerController::LeaveSand() {
+    Log::Info("Left sand");
+    ballController->LeftSand();
+    effectsController->LeftSand();
 }
 
 void PlayerController::EnteredIce() {
@@ -105,11 +109,14 @@ void PlayerController::LeftGeyser() {
     inGeyser = false;
 }
 
+// Also for a ball at rest, which notices no sand otherwise.
 void PlayerController::LeftEnvironmentalObstacles() {
     inSandCounter = onIceCounter = inRiverCounter = 0;
     LeftIce();
     LeftChemical();
-    LeftSand();
+    if (std::exchange(inSand, false)) {
+        LeaveSand();
+    }
     LeftRiver();
     LeftWater();
     LeftGeyser();

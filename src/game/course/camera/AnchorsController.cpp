@@ -37,10 +37,15 @@ void AnchorsController::EntredAnchorTrigger(CameraAnchor& anchor) {
 }
 
 void AnchorsController::LeftAnchorTrigger(CameraAnchor& anchor) {
-    if (CameraController::I->flyoverFinished) {
-        std::erase(activeAnchors, &anchor);
-        UpdateActiveAnchor();
+    if (!CameraController::I->flyoverFinished) {
+        return;
     }
+    // Each entry counts, so that a ball within two of the anchor's volumes stays until it has left both.
+    if (const auto entry = std::ranges::find(activeAnchors, &anchor, &Ref<CameraAnchor>::Get);
+        entry != activeAnchors.end()) {
+        activeAnchors.erase(entry);
+    }
+    UpdateActiveAnchor();
 }
 
 void AnchorsController::UpdateActiveAnchor() {

@@ -55,9 +55,10 @@ void SceneController::RequestGameLevel(const std::string& name) {
     loadingGameLevel = true;
     Log::Info("Invoke gameLevelStartedLoading with level name: {}", name);
     gameLevelStartedLoading.Raise(name);
-    if (!activeLevelName.empty()) {
-        gameLevelWillUnload.Raise(CurrentLevel());
+    if (currentLevel) {
         UnloadLevel(activeLevelName);
+    } else if (!activeLevelName.empty()) {
+        gameLevelWillUnload.Raise(nullptr);
     }
     const std::string address = fmt::format("{}/{}", COURSE_FOLDER.string(), name);
     Scenes::I->Load(this, address, [this, name, request = ++latestRequest](Object* root) {
@@ -69,11 +70,18 @@ void SceneController::RequestGameLevel(const std::string& name) {
     });
 }
 
+// The course's volumes vanish without a word, so the ball and the cameras must hear that it goes; also at the end of a
+// match, after which nothing loads until the next one.
 void SceneController::UnloadLevel(const std::string& name) {
-    if (name == activeLevelName) {
+    Object* scene = Scenes::I->Find(name);
+    if (!scene) {
+        return;
+    }
+    if (name == activeLevelName && currentLevel) {
+        gameLevelWillUnload.Raise(currentLevel);
         currentLevel = nullptr;
     }
-    Discard(Scenes::I->Find(name));
+    Discard(scene);
 }
 
 LevelComponentsContainer* SceneController::CurrentLevel() const {

@@ -27,6 +27,7 @@ public:
 
     /// Replaces the loaded course, and any course that is still loading.
     void RequestGameLevel(const std::string& name);
+    /// Does nothing unless that scene is loaded. The loaded course is announced by gameLevelWillUnload as it goes.
     void UnloadLevel(const std::string& name);
 
     /// Null while no course is loaded.

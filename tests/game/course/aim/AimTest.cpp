@@ -220,13 +220,17 @@ TEST_F(AimTest, TheAnchorFarthestAlongTheCourseCountsAndTheHolesIsRemembered) {
     Play();
     const std::vector<Ref<CameraAnchor>> all = SceneController::I->CurrentLevel()->GetCameraAnchors();
     AnchorsController& anchors = *AnchorsController::I;
-    for (CameraAnchor* anchor : {all[2].Get(), all.back().Get(), all[1].Get()}) {
+    for (CameraAnchor* anchor : {all[2].Get(), all[2].Get(), all.back().Get(), all[1].Get()}) {
         anchors.EntredAnchorTrigger(*anchor);
     }
     EXPECT_EQ(anchors.currentAnchor.Get(), all.back().Get());
     anchors.LeftAnchorTrigger(*all.back());
     EXPECT_EQ(anchors.currentAnchor.Get(), all[2].Get());
     EXPECT_TRUE(anchors.reachedHoleAnchor);
+    anchors.LeftAnchorTrigger(*all[2]);
+    EXPECT_EQ(anchors.currentAnchor.Get(), all[2].Get()) << "entered twice, left once";
+    anchors.LeftAnchorTrigger(*all[2]);
+    EXPECT_EQ(anchors.currentAnchor.Get(), all[1].Get());
 }
 
 TEST_F(AimTest, TheHoleCameraLiftsTheHoleAboveTheExpandedBar) {

@@ -9,6 +9,7 @@
 #include "game/course/ball/PlayerController.h"
 #include "game/course/elements/GemController.h"
 #include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
 #include "game/data/Constants.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/GameController.h"
@@ -249,6 +250,21 @@ TEST_F(BallTest, AResetOrRewindCallsOffAPipeAndAPortal) {
     }
 }
 
+TEST_F(BallTest, ACourseThatIsUnloadedTakesItsSurfacesWithIt) {
+    ball->OutsideForceWillApply();
+    player->EnteredSand();
+    Settle();
+    player->EnteredRiver();
+    player->EnteredIce();
+    ASSERT_TRUE(player->inSand && player->inRiver && player->onIce && player->IsKinematic());
+
+    // As at the end of a match, which leaves the ball as it was until the next one.
+    SceneController::I->UnloadLevel(SceneController::I->activeLevelName);
+    driver->Wait(0.1);
+    EXPECT_FALSE(player->inSand || player->inRiver || player->onIce);
+    EXPECT_EQ(ball->forcePenalty, 1);
+}
+
 TEST_F(BallTest, TheGuardPutsBackABallThatSkippedAWall) {
     TeeUp(BEFORE_WALL);
     player->playerBall->SetWorldPosition(BEFORE_WALL + FORWARD * 6.0f);
@@ -287,22 +303,38 @@ TEST_F(BallTest, PowerUpsWaitForTheBallToRestAndTheMagnetLastsOneShot) {
     EXPECT_FALSE(player->magneting || player->ghostActive);
 }
 
-TEST_F(BallTest, TheMagnetFetchesGemsWithinReachAndForgetsOnesThatAreGone) {
-    const auto gemAt = [](const char* position) {
-        return Scenes::I->Spawn("courses/elements/gem", Find("Yard"), {{"position", position}})->Get<GemController>();
+TEST_F(BallTest, TheMagnetFetchesTheGemsItMeetsAndLetsGoOfOnesThatAreGone) {
+    Object& unloading = Find("Yard").AddChild("Unloading");
+    const auto gemAt = [](Object& parent, const char* position) {
+        return Scenes::I->Spawn("courses/elements/gem", parent, {{"position", position}})->Get<GemController>();
     };
-    const Ref<GemController> near = gemAt("2.5 0 0");
-    const Ref<GemController> doomed = gemAt("-2.5 0 0");
-    const Ref<GemController> far = gemAt("0 0 6");
+    const Ref<GemController> beside = gemAt(Find("Yard"), "2.5 0 0");
+    const Ref<GemController> ahead = gemAt(Find("Yard"), "1 0 6");
+    const Ref<GemController> far = gemAt(Find("Yard"), "8 0 6");
+    const Ref<GemController> doomed = gemAt(Find("Yard"), "-1 0 5");
+    const Ref<GemController> stranded = gemAt(unloading, "1 0 5.5");
+    const Vec3 doomedAt = doomed->GetObject().WorldPosition();
+    const Vec3 strandedAt = stranded->GetObject().WorldPosition();
     driver->Wait(1);
-    EXPECT_FALSE(near->pickedUp);
-
     player->SetGhostActive(true);
-    driver->RunFrames(4);
-    doomed->GetObject().Destroy();
     driver->Wait(1);
-    EXPECT_TRUE(near->pickedUp);
-    EXPECT_FALSE(far->pickedUp);
+    ASSERT_TRUE(player->magneting);
+    EXPECT_FALSE(beside->pickedUp) << "only a gem that comes within reach is drawn in";
+
+    Shoot(20);
+    ASSERT_TRUE(driver->WaitUntil(
+        [&] {
+            return doomed->GetObject().WorldPosition() != doomedAt &&
+                   stranded->GetObject().WorldPosition() != strandedAt;
+        },
+        2));
+    doomed->GetObject().Destroy();
+    unloading.SetActive(false);
+    const Vec3 strandedLeft = stranded->GetObject().WorldPosition();
+    Settle();
+    EXPECT_TRUE(ahead->pickedUp);
+    EXPECT_FALSE(beside->pickedUp || far->pickedUp || stranded->pickedUp);
+    EXPECT_EQ(stranded->GetObject().WorldPosition(), strandedLeft);
 }
 
 TEST_F(BallTest, NoTrailStaysOffAndAFailedLoadKeepsWhatWasWorn) {
