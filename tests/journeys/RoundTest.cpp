@@ -58,10 +58,12 @@ protected:
         MatchController::I->StopAllReplays();
     }
 
+    static Level* Named(std::string_view name) {
+        return *std::ranges::find(Catalogue::I->allLevels, name, &Level::sceneName);
+    }
+
     void StartMatch() {
-        const auto& levels = Catalogue::I->allLevels;
-        const auto named = [&](const char* name) { return *std::ranges::find(levels, name, &Level::sceneName); };
-        TemporaryStorage::I->GeneratedLevels = {named("forest_e1"), named("forest_e4"), named("storm_e3")};
+        TemporaryStorage::I->GeneratedLevels = {Named("forest_e1"), Named("forest_e4"), Named("storm_e3")};
         Find("DevelopMenu").SetActive(false);
         GameController::I->PlayerStartedMatch();
         Loading::I->ShowLevelLoading(GameState::Menu);
@@ -132,6 +134,8 @@ TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
     for (const GameState round : {GameState::PlayingFirst, GameState::PlayingSecond, GameState::PlayingThird}) {
         AwaitShot();
         EXPECT_EQ(State(), round);
+        // The levels drawn for a later match must not rename the course that is being played.
+        TemporaryStorage::I->GeneratedLevels.at(GameController::GetCurrentRoundIndex()) = Named("desert_n1");
         Pull({0, 60});
         HoleOpponent(0, 1);
         HoleOpponent(1, 1);
@@ -359,6 +363,35 @@ TEST_F(RoundTest, OpeningATuningPanelChangesNothingUntilASliderMoves) {
     driver->Tap("Accuracy/Buttons/Level15");
     driver->Wait(0.5);
     EXPECT_GT(HoleController::I->holeMagnet->pullForce, pull);
+}
+
+TEST_F(RoundTest, ABallThatRollsOnAndOnIsRewoundEachTimeAndADirectCourseHasNoTimeLimit) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    PlayerController& player = *PlayerController::I;
+    int rewinds = 0;
+    player.ballRewound.Subscribe(this, [&] { ++rewinds; });
+    const Vec3 tee = player.GetPlayerPosition();
+    const auto rollsUntilRewound = [&](int count) {
+        return [&player, &rewinds, count] {
+            if (!player.rewinding) {
+                const auto angle = static_cast<float>(GameTime::I->Now());
+                player.OutsideForceWillApply();
+                player.GetRigidbody().velocity = Vec3(std::cos(angle), 0, std::sin(angle)) * 3.0f;
+            }
+            return rewinds >= count;
+        };
+    };
+    Pull({0, 60});
+    EXPECT_FALSE(driver->WaitUntil(rollsUntilRewound(1), 14.5));
+    EXPECT_TRUE(driver->WaitUntil(rollsUntilRewound(1), 1));
+    EXPECT_NEAR(glm::distance(player.GetPlayerPosition(), tee), 0, 0.01f);
+    EXPECT_FALSE(driver->WaitUntil(rollsUntilRewound(2), 14.5));
+    EXPECT_TRUE(driver->WaitUntil(rollsUntilRewound(2), 1.5));
+
+    driver->Wait(70);
+    EXPECT_GT(LevelController::I->GetRoundGameplayTime(), 100);
+    EXPECT_FALSE(LevelController::I->countdownRunning);
 }
 
 TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {
