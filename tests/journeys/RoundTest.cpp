@@ -16,6 +16,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
 #include "game/data/definitions/Club.h"
+#include "game/devtools/DevelopMenuController.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
@@ -392,6 +393,28 @@ TEST_F(RoundTest, ABallThatRollsOnAndOnIsRewoundEachTimeAndADirectCourseHasNoTim
     driver->Wait(70);
     EXPECT_GT(LevelController::I->GetRoundGameplayTime(), 100);
     EXPECT_FALSE(LevelController::I->countdownRunning);
+}
+
+TEST_F(RoundTest, TheDeveloperMenuKeepsABlankNameAndFinishesTheLessonsOnlyWhenTheIntroIsSkipped) {
+    driver->Tap("Panel/Name");
+    for (int letter = 0; letter < 5; ++letter) {
+        driver->Run("key backspace");
+    }
+    driver->Run("type    ");
+    driver->Run("key enter");
+    EXPECT_EQ(std::string(TemporaryStorage::I->Name), "guest");
+    driver->Tap("DebugMenu");
+    EXPECT_TRUE(DevelopMenuController::DebugMode);
+    EXPECT_EQ(OnboardingController::I->LastStage(), OnboardingStage::OnboardingFinished);
+
+    const TempFolder newPlayer;
+    launch.dataFolder = newPlayer.path;
+    Start();
+    driver->Wait(0.2);
+    driver->Tap("MainMenu");
+    driver->Wait(1);
+    EXPECT_FALSE(DevelopMenuController::DebugMode);
+    EXPECT_EQ(OnboardingController::I->Stage(), OnboardingStage::Controls);
 }
 
 TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {
