@@ -24,6 +24,7 @@
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
+#include "game/ui/hud/UIController.h"
 #include "game/ui/menus/notices/CloudInfoWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "support/GameTest.h"
@@ -415,6 +416,30 @@ TEST_F(RoundTest, TheDeveloperMenuKeepsABlankNameAndFinishesTheLessonsOnlyWhenTh
     driver->Wait(1);
     EXPECT_FALSE(DevelopMenuController::DebugMode);
     EXPECT_EQ(OnboardingController::I->Stage(), OnboardingStage::Controls);
+}
+
+TEST_F(RoundTest, TheRingComesBackAfterAnIdleDragStaysAwayWhileHiddenAndFindsItsBall) {
+    driver->StartCourse("forest_e1");
+    UIController& hud = *UIController::I;
+    ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 10));
+    const Vec2 ring = Driver::CenterOf("BallRing");
+    driver->Drag(ring, ring + Vec2(0, 4));
+    driver->Wait(0.3);
+    EXPECT_FALSE(hud.levelStartCountdownDone);
+    EXPECT_TRUE(hud.IsBallRingShown());
+
+    AwaitShot();
+    hud.SetHideBallRing(true);
+    GameController::I->ResetGame(false);
+    driver->Wait(2);
+    EXPECT_FALSE(hud.IsBallRingShown());
+    hud.SetHideBallRing(false);
+    driver->Wait(0.5);
+    EXPECT_TRUE(hud.IsBallRingShown());
+    const Vec2 placed = Driver::CenterOf("BallRing");
+    hud.ballRing->SetWorldPosition(Vec3(10, 10, 0));
+    driver->Wait(0.25);
+    EXPECT_EQ(Driver::CenterOf("BallRing"), placed);
 }
 
 TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {
