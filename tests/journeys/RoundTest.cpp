@@ -442,6 +442,33 @@ TEST_F(RoundTest, TheRingComesBackAfterAnIdleDragStaysAwayWhileHiddenAndFindsIts
     EXPECT_EQ(Driver::CenterOf("BallRing"), placed);
 }
 
+TEST_F(RoundTest, ARestartWaitsLongerOutOfPlayAndAChosenCourseOutlivesItsCountdown) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    GameController::I->shots[0] = GameController::MAX_SHOTS;
+    Pull({0, 60});
+    EXPECT_EQ(GameController::I->GetRoundShots(), GameController::MAX_SHOTS);
+    AwaitShot();
+    HoleController::I->currentHoleComponents->HoleTrigger->enterEvent.Raise();
+    EXPECT_FALSE(LevelController::I->playerInHole) << "a resting ball is kinematic";
+
+    const auto isInPlay = [] { return GameController::I->playing; };
+    GameController::I->ResetGame(false);
+    EXPECT_FALSE(driver->WaitUntil(isInPlay, 0.2));
+    EXPECT_TRUE(driver->WaitUntil(isInPlay, 0.1));
+    GameController::I->ResetGame(false);
+    driver->Wait(0.1);
+    GameController::I->ResetGame(false);
+    EXPECT_FALSE(driver->WaitUntil(isInPlay, 1.05));
+    EXPECT_TRUE(driver->WaitUntil(isInPlay, 0.1));
+
+    LevelController::I->StartCountdown();
+    driver->Wait(13);
+    EXPECT_EQ(State(), GameState::PlayingCustom);
+    EXPECT_NE(SceneController::I->CurrentLevel(), nullptr);
+    EXPECT_FALSE(Find("LoadingScreen").IsActive());
+}
+
 TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {
     const HoleMagnet::Table table = HoleMagnet::MakeTable(2, 1.25f);
     EXPECT_THAT(std::vector(table.begin(), table.begin() + 5), ElementsAre(2, 2.5f, 3.12f, 3.9f, 4.88f));
