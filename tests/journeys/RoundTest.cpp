@@ -16,6 +16,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
 #include "game/data/definitions/Club.h"
+#include "game/devtools/DevelopMenuController.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/OpponentController.h"
@@ -23,6 +24,7 @@
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
+#include "game/ui/hud/UIController.h"
 #include "game/ui/menus/notices/CloudInfoWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "support/GameTest.h"
@@ -58,10 +60,12 @@ protected:
         MatchController::I->StopAllReplays();
     }
 
+    static Level* Named(std::string_view name) {
+        return *std::ranges::find(Catalogue::I->allLevels, name, &Level::sceneName);
+    }
+
     void StartMatch() {
-        const auto& levels = Catalogue::I->allLevels;
-        const auto named = [&](const char* name) { return *std::ranges::find(levels, name, &Level::sceneName); };
-        TemporaryStorage::I->GeneratedLevels = {named("forest_e1"), named("forest_e4"), named("storm_e3")};
+        TemporaryStorage::I->GeneratedLevels = {Named("forest_e1"), Named("forest_e4"), Named("storm_e3")};
         Find("DevelopMenu").SetActive(false);
         GameController::I->PlayerStartedMatch();
         Loading::I->ShowLevelLoading(GameState::Menu);
@@ -132,6 +136,8 @@ TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
     for (const GameState round : {GameState::PlayingFirst, GameState::PlayingSecond, GameState::PlayingThird}) {
         AwaitShot();
         EXPECT_EQ(State(), round);
+        // The levels drawn for a later match must not rename the course that is being played.
+        TemporaryStorage::I->GeneratedLevels.at(GameController::GetCurrentRoundIndex()) = Named("desert_n1");
         Pull({0, 60});
         HoleOpponent(0, 1);
         HoleOpponent(1, 1);
@@ -359,6 +365,108 @@ TEST_F(RoundTest, OpeningATuningPanelChangesNothingUntilASliderMoves) {
     driver->Tap("Accuracy/Buttons/Level15");
     driver->Wait(0.5);
     EXPECT_GT(HoleController::I->holeMagnet->pullForce, pull);
+}
+
+TEST_F(RoundTest, ABallThatRollsOnAndOnIsRewoundEachTimeAndADirectCourseHasNoTimeLimit) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    PlayerController& player = *PlayerController::I;
+    int rewinds = 0;
+    player.ballRewound.Subscribe(this, [&] { ++rewinds; });
+    const Vec3 tee = player.GetPlayerPosition();
+    const auto rollsUntilRewound = [&](int count) {
+        return [&player, &rewinds, count] {
+            if (!player.rewinding) {
+                const auto angle = static_cast<float>(GameTime::I->Now());
+                player.OutsideForceWillApply();
+                player.GetRigidbody().velocity = Vec3(std::cos(angle), 0, std::sin(angle)) * 3.0f;
+            }
+            return rewinds >= count;
+        };
+    };
+    Pull({0, 60});
+    EXPECT_FALSE(driver->WaitUntil(rollsUntilRewound(1), 14.5));
+    EXPECT_TRUE(driver->WaitUntil(rollsUntilRewound(1), 1));
+    EXPECT_NEAR(glm::distance(player.GetPlayerPosition(), tee), 0, 0.01f);
+    EXPECT_FALSE(driver->WaitUntil(rollsUntilRewound(2), 14.5));
+    EXPECT_TRUE(driver->WaitUntil(rollsUntilRewound(2), 1.5));
+
+    driver->Wait(70);
+    EXPECT_GT(LevelController::I->GetRoundGameplayTime(), 100);
+    EXPECT_FALSE(LevelController::I->countdownRunning);
+}
+
+TEST_F(RoundTest, TheDeveloperMenuKeepsABlankNameAndFinishesTheLessonsOnlyWhenTheIntroIsSkipped) {
+    driver->Tap("Panel/Name");
+    for (int letter = 0; letter < 5; ++letter) {
+        driver->Run("key backspace");
+    }
+    driver->Run("type    ");
+    driver->Run("key enter");
+    EXPECT_EQ(std::string(TemporaryStorage::I->Name), "guest");
+    driver->Tap("DebugMenu");
+    EXPECT_TRUE(DevelopMenuController::DebugMode);
+    EXPECT_EQ(OnboardingController::I->LastStage(), OnboardingStage::OnboardingFinished);
+
+    const TempFolder newPlayer;
+    launch.dataFolder = newPlayer.path;
+    Start();
+    driver->Wait(0.2);
+    driver->Tap("MainMenu");
+    driver->Wait(1);
+    EXPECT_FALSE(DevelopMenuController::DebugMode);
+    EXPECT_EQ(OnboardingController::I->Stage(), OnboardingStage::Controls);
+}
+
+TEST_F(RoundTest, TheRingComesBackAfterAnIdleDragStaysAwayWhileHiddenAndFindsItsBall) {
+    driver->StartCourse("forest_e1");
+    UIController& hud = *UIController::I;
+    ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 10));
+    const Vec2 ring = Driver::CenterOf("BallRing");
+    driver->Drag(ring, ring + Vec2(0, 4));
+    driver->Wait(0.3);
+    EXPECT_FALSE(hud.levelStartCountdownDone);
+    EXPECT_TRUE(hud.IsBallRingShown());
+
+    AwaitShot();
+    hud.SetHideBallRing(true);
+    GameController::I->ResetGame(false);
+    driver->Wait(2);
+    EXPECT_FALSE(hud.IsBallRingShown());
+    hud.SetHideBallRing(false);
+    driver->Wait(0.5);
+    EXPECT_TRUE(hud.IsBallRingShown());
+    const Vec2 placed = Driver::CenterOf("BallRing");
+    hud.ballRing->SetWorldPosition(Vec3(10, 10, 0));
+    driver->Wait(0.25);
+    EXPECT_EQ(Driver::CenterOf("BallRing"), placed);
+}
+
+TEST_F(RoundTest, ARestartWaitsLongerOutOfPlayAndAChosenCourseOutlivesItsCountdown) {
+    driver->StartCourse("forest_e1");
+    AwaitShot();
+    GameController::I->shots[0] = GameController::MAX_SHOTS;
+    Pull({0, 60});
+    EXPECT_EQ(GameController::I->GetRoundShots(), GameController::MAX_SHOTS);
+    AwaitShot();
+    HoleController::I->currentHoleComponents->HoleTrigger->enterEvent.Raise();
+    EXPECT_FALSE(LevelController::I->playerInHole) << "a resting ball is kinematic";
+
+    const auto isInPlay = [] { return GameController::I->playing; };
+    GameController::I->ResetGame(false);
+    EXPECT_FALSE(driver->WaitUntil(isInPlay, 0.2));
+    EXPECT_TRUE(driver->WaitUntil(isInPlay, 0.1));
+    GameController::I->ResetGame(false);
+    driver->Wait(0.1);
+    GameController::I->ResetGame(false);
+    EXPECT_FALSE(driver->WaitUntil(isInPlay, 1.05));
+    EXPECT_TRUE(driver->WaitUntil(isInPlay, 0.1));
+
+    LevelController::I->StartCountdown();
+    driver->Wait(13);
+    EXPECT_EQ(State(), GameState::PlayingCustom);
+    EXPECT_NE(SceneController::I->CurrentLevel(), nullptr);
+    EXPECT_FALSE(Find("LoadingScreen").IsActive());
 }
 
 TEST(HoleMagnetTest, EachLevelGrowsFromTheRoundedOneBefore) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/ball/PlayerController.h"
+#include "game/course/elements/FollowPoints.h"
 #include "game/course/elements/GemController.h"
 #include "game/course/elements/GeyserController.h"
 #include "game/course/elements/GhostObject.h"
@@ -249,6 +250,36 @@ TEST_F(ElementsTest, EveryObstacleWaitsForItsStartThenKnocksARestingBallOutOfIts
         EXPECT_GT(glm::distance(Flat(end), place), 0.5f);
         EXPECT_NEAR(Ball().y, BALL_RADIUS, 0.01f);
     }
+}
+
+TEST_F(ElementsTest, AShuttleRestsAtEachEndAsLongAsItsWayAsksAndASwingStartsAtOneSide) {
+    Object& parts = World::I->Root().AddChild(BuildTree(XmlNode::Parse(R"(<Object position="0 500 0">
+        <Object name="From"/><Object name="To" position="4 0 0"/>
+        <Object name="Shuttle"><FollowPoints path="#From, #To" speed="0.5" pause1="1" pause2="2"/></Object>
+        <Object name="Log"><Swing angle="30" swingY="true" swingTime="2"/></Object></Object>)",
+                                                                       "test.xml")));
+    EXPECT_NEAR(Angle(parts.Find("Log")->Forward(), FORWARD), 30, 0.01f);
+    Object& shuttle = *parts.Find("Shuttle");
+    std::vector<float> seen;
+    double elapsed = 0;
+    const auto lookAt = [&](double seconds) {
+        driver->Wait(seconds - elapsed);
+        elapsed = seconds;
+        seen.push_back(shuttle.position.x);
+    };
+    lookAt(0.5);
+    EXPECT_EQ(seen.back(), 0) << "it waits for its start";
+    shuttle.Get<FollowPoints>()->StartBehaviour();
+    // Eight steps take it out, it rests 1 s, eight more bring it back, and it rests 2 s.
+    for (const double seconds : {1.0, 1.5, 2.0, 3.7}) {
+        lookAt(seconds);
+    }
+    EXPECT_GT(seen[1], 3.5f);
+    EXPECT_EQ(seen[2], seen[1]);
+    EXPECT_LT(seen[3], 0.5f);
+    EXPECT_EQ(seen[4], seen[3]);
+    lookAt(4.1);
+    EXPECT_GT(seen.back(), 3.5f);
 }
 
 TEST_F(ElementsTest, StandingObstaclesTurnTheBallBackUnlessTheyAreGhosts) {
