@@ -168,8 +168,8 @@ Routine Pass::SpawnItems() {
     bonus.SetAsBonus();
     bonus.OnClaim.Subscribe(this, &Pass::BonusClaimed);
     Player().SetPassItem(ladder->BonusRow(), false, true);
+    // Its place in the row is the one that the scene gives it.
     bonusBanner->GetObject().SetParent(bonus.Transform());
-    bonusBanner->GetObject().position = Vec3(0);
 
     initialized = true;
     Scrolled();
@@ -298,12 +298,11 @@ void Pass::RowTapped(int row, bool isExclusive, const Reward* reward) {
         return;
     }
     infobox->Show(isExclusive, *reward);
-    const Object& tapped = passItems[row]->Transform();
+    // Just below the tapped chest, wherever the rows have been scrolled to.
     Object& box = infobox->Transform();
-    const Object& content = scrollRect->ContentObject();
-    const float viewTop = scrollRect->Viewport().WorldPosition().y + scrollRect->Viewport().RectSize().y / 2;
-    const float rowTop = viewTop + tapped.position.y + content.position.y;
-    box.SetWorldPosition(Vec3(box.WorldPosition().x, rowTop - INFOBOX_ROW_SHARE * RowHeight(), 0));
+    const Vec3 rowTop = passItems[row]->Transform().WorldPosition();
+    box.SetWorldPosition(Vec3(box.WorldPosition().x, rowTop.y, box.WorldPosition().z));
+    box.position.y -= INFOBOX_ROW_SHARE * RowHeight();
     SetOverlays(row, isExclusive ? PassItem::Overlay::HighlightExclusive : PassItem::Overlay::HighlightFree);
 }
 

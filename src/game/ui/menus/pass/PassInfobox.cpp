@@ -47,7 +47,7 @@ void PassInfobox::Show(bool rightSided, const Reward& passItem) {
     arrowRight->SetActive(rightSided);
     arrowLeft->SetActive(!rightSided);
     Object& panel = *paddingTransform;
-    panel.pivot = Vec2(rightSided ? 1 : 0, 0);
+    panel.pivot = Vec2(rightSided ? 1 : 0, 1);
     panel.position.x = rightSided ? sideOffset : -sideOffset;
     object->SetActive(true);
     shown = true;
