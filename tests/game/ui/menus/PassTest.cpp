@@ -168,6 +168,19 @@ TEST_F(PassTest, TheBonusOfAnOwnedPassIsWonAgainAndAgainForItsCrowns) {
     EXPECT_EQ(Row(bonus).GetState(PassItem::EXCLUSIVE), States::Unlocked);
 }
 
+TEST_F(PassTest, RewardsClaimedWithoutTheWindowShowAsClaimedAndBuyingOpensTheExclusiveTrack) {
+    EnterPass(3);
+    Player().ClaimAllPassItems();
+    Player().PassPurchased = true;
+    OpenPass();
+    driver->Wait(1);
+    EXPECT_EQ(Row(1).GetState(PassItem::FREE), States::Claimed);
+    EXPECT_EQ(Row(1).GetState(PassItem::EXCLUSIVE), States::Unlocked);
+    EXPECT_EQ(Row(2).GetState(PassItem::EXCLUSIVE), States::Unavailable);
+    EXPECT_FALSE(Shows("Row1/Free/Claim"));
+    EXPECT_EQ(Pass::I->RewardsToClaim, 2);
+}
+
 TEST_F(PassTest, AChestShowsWhatItHoldsOnItsSideAndAnyPressClosesThat) {
     EnterPass(0);
     OpenPass();

@@ -121,6 +121,12 @@ void Pass::Start() {
         windowTimeLabel->SetRemainingTime(left);
     });
     infobox->OnClosed.Subscribe(this, [this] { SetOverlays(-1, PassItem::Overlay::Off); });
+    player.OnPassPurchased.Subscribe(this, [this](bool purchased) {
+        if (purchased) {
+            Activate();
+            RecalculateNotifications();
+        }
+    });
     if (!player.CurrentPass) {
         Log::Error("There is no season for the pass window");
         KeepOpen = false;
@@ -202,6 +208,7 @@ void Pass::OnClick(const PointerEvent& /*event*/) {
 }
 
 void Pass::Init() {
+    ShowSavedClaims();
     menuFader->FadeTo(0, 0);
     menuShine->Reset();
     menuProgressBar->FadeImageTo(1);
@@ -215,6 +222,19 @@ void Pass::Init() {
         }
         UpdateProgress(false);
     });
+}
+
+void Pass::ShowSavedClaims() {
+    // Rewards can also be claimed without the window, all at once.
+    for (int row = 0; row < ladder->BonusRow() && row < std::ssize(passItems); ++row) {
+        for (const int track : {PassItem::FREE, PassItem::EXCLUSIVE}) {
+            PassItem& item = *passItems[row];
+            if (item.GetState(track) == PassItem::States::Unlocked &&
+                Player().GetPassItem(row, track == PassItem::EXCLUSIVE)) {
+                item.SetState(track, PassItem::States::Claimed, 0);
+            }
+        }
+    }
 }
 
 void Pass::Opened(bool opened) {

@@ -65,6 +65,7 @@ private:
     Routine SpawnItems();
     void BindRow(int row);
     void ShowSeasonArt();
+    void ShowSavedClaims();
     void Opened(bool opened);
     void RowClaimed(int row, bool isExclusive);
     void RowTapped(int row, bool isExclusive, const Reward* reward);
