@@ -110,7 +110,7 @@ void Pass::Create() {
         UpdateMenuProgress();
     });
     OnOpened.Subscribe(this, &Pass::Opened);
-    activateButton->OnTap.Subscribe(this, [] { SharedWindowManager::Open<PassPurchaseWindow>(); });
+    activateButton->OnTap.Subscribe(this, [this] { OpenPurchase(activateButton->GetObject()); });
 }
 
 void Pass::Start() {
@@ -308,13 +308,17 @@ void Pass::Activate() {
     }
 }
 
+void Pass::OpenPurchase(const Object& tapped) {
+    if (!SharedWindowManager::Open<PassPurchaseWindow>()) {
+        HomeScreen::Refuse(tapped);
+    }
+}
+
 // ---- A chest's contents
 
 void Pass::RowTapped(int row, bool isExclusive, const Reward* reward) {
     if (!reward) {
-        if (!SharedWindowManager::Open<PassPurchaseWindow>()) {
-            HomeScreen::Refuse(activateButton->GetObject());
-        }
+        OpenPurchase(passItems[row]->Transform());
         return;
     }
     infobox->Show(isExclusive, *reward);

@@ -69,6 +69,9 @@ private:
     void Opened(bool opened);
     void RowClaimed(int row, bool isExclusive);
     void RowTapped(int row, bool isExclusive, const Reward* reward);
+
+    /// Or tells the player that the offer is not open yet.
+    void OpenPurchase(const Object& tapped);
     void SetOverlays(int tappedRow, PassItem::Overlay tapped);
 
     Sequence UpdateWindowProgress(int from, int to, bool initial);
