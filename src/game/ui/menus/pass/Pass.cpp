@@ -127,8 +127,8 @@ void Pass::Start() {
             RecalculateNotifications();
         }
     });
-    if (!player.CurrentPass) {
-        Log::Error("There is no season for the pass window");
+    if (!player.CurrentPass || PassLadder(*player.CurrentPass).Levels() == 0) {
+        Log::Error("There is no season with levels for the pass window");
         KeepOpen = false;
         SetActive(false);
         return;
