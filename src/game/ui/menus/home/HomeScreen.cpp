@@ -136,7 +136,11 @@ T* HomeScreen::Open(const CustomButton& button) {
 }
 
 void HomeScreen::BindFeatureButtons() {
-    passButton->OnTap.Subscribe(this, [this] { Open<Pass>(*passButton); });
+    passButton->OnTap.Subscribe(this, [this] {
+        if (auto* pass = Open<Pass>(*passButton)) {
+            pass->Init();
+        }
+    });
     emotesButton->OnTap.Subscribe(this, [this] { Open<EmotesWindow>(*emotesButton); });
     emotesButton->Fade(false, 0);
     dealButton->OnTap.Subscribe(this, [this] { Open<DealPurchaseWindow>(*dealButton); });
