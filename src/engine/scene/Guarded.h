@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 
 namespace vantorel {
@@ -14,6 +15,12 @@ void Guarded(Call&& call) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+}
+
+/// Raises an event that game code listens to: a listener that fails costs its own call, not the others'.
+template <class... Args>
+void RaiseGuarded(const Event<Args...>& event, Args... args) {
+    event.RaiseThrough([](const auto& call) { Guarded(call); }, args...);
 }
 
 }  // namespace vantorel
