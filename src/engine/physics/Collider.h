@@ -7,6 +7,7 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Object.h"
 
 namespace vantorel {
@@ -79,7 +80,7 @@ void Collider::Tell(Operation operation, Argument& argument) {
     }
     for (const auto& [component, listener] : listeners) {
         if (component->IsOn()) {
-            (listener->*operation)(argument);
+            Guarded([&] { (listener->*operation)(argument); });
         }
     }
 }
