@@ -1,7 +1,7 @@
 #include "engine/animation/Playback.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Guarded.h"
 
 namespace vantorel {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsMaterial.h"
-#include "engine/scene/Guarded.h"
 #include "engine/scene/Object.h"
 
 namespace vantorel {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/scene/Guarded.h"
+#include "engine/core/Guarded.h"
 
 namespace vantorel {
 

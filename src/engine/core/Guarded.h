@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <type_traits>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ void Guarded(Call&& call) {
 
 /// Raises an event that game code listens to: a listener that fails costs its own call, not the others'.
 template <class... Args>
-void RaiseGuarded(const Event<Args...>& event, Args... args) {
+void RaiseGuarded(const Event<Args...>& event, std::type_identity_t<Args>... args) {
     event.RaiseThrough([](const auto& call) { Guarded(call); }, args...);
 }
 
