@@ -44,15 +44,13 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineAndSurvivesBadOnes) {
-    EXPECT_EQ(
-        Shell(
-            R"(printf 'wait 1\nwait soon\ndance\ntap Nothing\nquit\nwait 1\n' | "$BIN/vantorel-drive" --data "$DATA")"),
-        EXIT_SUCCESS);
+    const char* lines = R"(wait 1\nwait soon\ndance\ntap Nothing\npicture\nquit\nwait 1\n)";
+    EXPECT_EQ(Shell(fmt::format(R"(printf '{}' | "$BIN/vantorel-drive" --data "$DATA")", lines)), EXIT_SUCCESS);
     const auto refusal = [](const char* reason) {
         return AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason));
     };
-    EXPECT_THAT(Lines(),
-                ElementsAre(R"({"ok":true})", refusal("soon"), refusal("dance"), refusal("Nothing"), R"({"ok":true})"));
+    EXPECT_THAT(Lines(), ElementsAre(R"({"ok":true})", refusal("soon"), refusal("dance"), refusal("Nothing"),
+                                     refusal("FILE.png"), R"({"ok":true})"));
 }
 
 TEST_F(Programs, TheDriverSeesTapsTypesAndPhotographs) {
