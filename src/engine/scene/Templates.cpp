@@ -12,6 +12,9 @@ namespace {
 const std::string THEME_ADDRESS = "ui/theme.xml";
 constexpr int DEEPEST_NESTING = 24;
 
+/// Far more than any list needs; a mistyped count would otherwise build without end.
+constexpr int MOST_REPEATS = 10'000;
+
 using Values = std::map<std::string, std::string, std::less<>>;
 
 XmlNode* FindNamed(XmlNode& root, std::string_view path) {
@@ -107,8 +110,8 @@ private:
             return;
         }
         const std::optional<int> count = ParseNumber<int>(Substitute(*repeat, values));
-        if (!count) {
-            repeat->where.Fail("repeat must be a whole number");
+        if (!count || *count < 0 || *count > MOST_REPEATS) {
+            repeat->where.Fail(fmt::format("repeat must be a whole number from 0 to {}", MOST_REPEATS));
         }
         Values withIndex = values;
         for (int index = 0; index < *count; ++index) {

@@ -26,6 +26,8 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
         {"<Probe><stop seconds='1'/></Probe>", "test.xml:2: <stop> needs \"at\""},
         {"<Object position='1 x'/>", "test.xml:2: position=\"1 x\": \"x\" is not a number"},
         {"<Object tag='{nothing}'/>", "test.xml:2: {nothing} is neither a parameter nor a theme value"},
+        {"<Object repeat='-1'/>", "test.xml:2: repeat must be a whole number from 0 to"},
+        {"<Object repeat='100000000'/>", "test.xml:2: repeat must be a whole number from 0 to"},
         {"<Object template='../secret'/>", "test.xml:2: there is no template"},
         {"<Object template='fixtures/scene/ouroboros'/>", "ouroboros.xml:2: the template"},
         {"<Object template='fixtures/scene/post'><Probe into='Cellar'/></Object>", "test.xml:2: the template has no"},
