@@ -1,5 +1,6 @@
 #include "app/Flags.h"
 
+#include <filesystem>
 #include <limits>
 #include <random>
 
@@ -43,6 +44,18 @@ std::uint64_t ParseSeed(const std::string& text) {
     return *seed;
 }
 
+/// A folder that is not there yet is made; one that cannot be written to is played from without saving.
+std::string CheckDataFolder(const std::string& path) {
+    if (path.empty()) {
+        return "expected a folder";
+    }
+    std::error_code unknown;
+    const auto status = std::filesystem::status(path, unknown);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
+               ? fmt::format("\"{}\" is a file, not a folder", path)
+               : "";
+}
+
 /// The value may be a secret, so the complaint does not repeat it.
 std::string CheckSetting(const std::string& pair) {
     return pair.find('=') == pair.npos || pair.starts_with('=') ? "expected KEY=VALUE" : "";
@@ -52,7 +65,7 @@ void AddCommonFlags(CLI::App& flags, GameLaunch& launch) {
     launch.dataFolder = Device::DefaultDataFolder();
     const auto setSize = [&launch](const std::string& text) { launch.size = ParseSize(text); };
     flags.set_version_flag("--version", fmt::format("{} {}", GAME_NAME, GAME_VERSION));
-    flags.add_option("--data", launch.dataFolder, "The player's folder")->option_text("DIR");
+    flags.add_option("--data", launch.dataFolder, "The player's folder")->option_text("DIR")->check(CheckDataFolder);
     flags.add_option_function<std::string>("--size", setSize, "In pixels; default 540x960")->option_text("WxH");
     flags.add_option("--set", launch.settings, "A setting, over DIR/settings.json")
         ->option_text("KEY=VALUE")

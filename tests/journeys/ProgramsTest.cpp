@@ -32,6 +32,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {R"("$BIN/vantorel" --sise 1x1)", "--sise"},
         {R"("$BIN/vantorel" --size huge)", "--size: \"huge\" is not WxH"},
         {R"("$BIN/vantorel" --set secret)", "--set: expected KEY=VALUE"},
+        {R"("$BIN/vantorel" --data /dev/null)", "--data: \"/dev/null\" is a file, not a folder"},
         {R"("$BIN/vantorel-drive" --clock 2026-02-30T00:00:00)", "--clock"},
         {R"("$BIN/vantorel-drive" --seed -1)", "--seed: \"-1\" is not a whole number"},
         {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$BIN/vantorel" --data "$DATA")",
