@@ -36,6 +36,12 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
         const std::string xml = fmt::format("<Scene>\n{}\n</Scene>", body);
         EXPECT_THAT([&] { Build(xml); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
     }
+    std::string tower = "<Object/>";
+    for (int floor = 0; floor < 100; ++floor) {
+        tower = "<Object>" + tower + "</Object>";
+    }
+    EXPECT_THAT([&] { Build("<Scene>" + tower + "</Scene>"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("test.xml:1: elements are nested more than 100 deep")));
     EXPECT_EQ(world.Root().ChildCount(), 0);
 }
 
