@@ -28,6 +28,7 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
         {"<Object tag='{nothing}'/>", "test.xml:2: {nothing} is neither a parameter nor a theme value"},
         {"<Object repeat='-1'/>", "test.xml:2: repeat must be a whole number from 0 to"},
         {"<Object repeat='100000000'/>", "test.xml:2: repeat must be a whole number from 0 to"},
+        {"<Object repeat='1000'><Object repeat='1000'/></Object>", "test.xml:2: this tree grows past 100000 elements"},
         {"<Object template='../secret'/>", "test.xml:2: there is no template"},
         {"<Object template='fixtures/scene/ouroboros'/>", "ouroboros.xml:2: the template"},
         {"<Object template='fixtures/scene/post'><Probe into='Cellar'/></Object>", "test.xml:2: the template has no"},
