@@ -1,5 +1,7 @@
 #include "app/Flags.h"
 
+#include <filesystem>
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -33,6 +35,27 @@ DateTime ParseClock(const std::string& text) {
     return FromLocal(*time);
 }
 
+std::uint64_t ParseSeed(const std::string& text) {
+    const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(text);
+    if (!seed) {
+        throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 to {}", text,
+                                                         std::numeric_limits<std::uint64_t>::max()));
+    }
+    return *seed;
+}
+
+/// A folder that is not there yet is made; one that cannot be written to is played from without saving.
+std::string CheckDataFolder(const std::string& path) {
+    if (path.empty()) {
+        return "expected a folder";
+    }
+    std::error_code unknown;
+    const auto status = std::filesystem::status(path, unknown);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
+               ? fmt::format("\"{}\" is a file, not a folder", path)
+               : "";
+}
+
 /// The value may be a secret, so the complaint does not repeat it.
 std::string CheckSetting(const std::string& pair) {
     return pair.find('=') == pair.npos || pair.starts_with('=') ? "expected KEY=VALUE" : "";
@@ -42,7 +65,7 @@ void AddCommonFlags(CLI::App& flags, GameLaunch& launch) {
     launch.dataFolder = Device::DefaultDataFolder();
     const auto setSize = [&launch](const std::string& text) { launch.size = ParseSize(text); };
     flags.set_version_flag("--version", fmt::format("{} {}", GAME_NAME, GAME_VERSION));
-    flags.add_option("--data", launch.dataFolder, "The player's folder")->option_text("DIR");
+    flags.add_option("--data", launch.dataFolder, "The player's folder")->option_text("DIR")->check(CheckDataFolder);
     flags.add_option_function<std::string>("--size", setSize, "In pixels; default 540x960")->option_text("WxH");
     flags.add_option("--set", launch.settings, "A setting, over DIR/settings.json")
         ->option_text("KEY=VALUE")
@@ -53,7 +76,8 @@ void AddCommonFlags(CLI::App& flags, GameLaunch& launch) {
 void AddDriverFlags(CLI::App& flags, GameLaunch& launch) {
     launch.simulatedTime = floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const auto setClock = [&launch](const std::string& text) { launch.simulatedTime = ParseClock(text); };
-    flags.add_option("--seed", launch.seed, "The random source")->option_text("N");
+    const auto setSeed = [&launch](const std::string& text) { launch.seed = ParseSeed(text); };
+    flags.add_option_function<std::string>("--seed", setSeed, "The random source")->option_text("N");
     flags.add_option_function<std::string>("--clock", setClock, "The device's local time at launch")
         ->option_text("2026-03-11T15:00:00");
     flags.add_option("--scene", launch.firstScene, "Starts this scene instead of the game")->option_text("ADDRESS");

@@ -32,7 +32,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {R"("$BIN/vantorel" --sise 1x1)", "--sise"},
         {R"("$BIN/vantorel" --size huge)", "--size: \"huge\" is not WxH"},
         {R"("$BIN/vantorel" --set secret)", "--set: expected KEY=VALUE"},
+        {R"("$BIN/vantorel" --data /dev/null)", "--data: \"/dev/null\" is a file, not a folder"},
         {R"("$BIN/vantorel-drive" --clock 2026-02-30T00:00:00)", "--clock"},
+        {R"("$BIN/vantorel-drive" --seed -1)", "--seed: \"-1\" is not a whole number"},
         {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$BIN/vantorel" --data "$DATA")",
          "display"},
     };
@@ -43,15 +45,13 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineAndSurvivesBadOnes) {
-    EXPECT_EQ(
-        Shell(
-            R"(printf 'wait 1\nwait soon\ndance\ntap Nothing\nquit\nwait 1\n' | "$BIN/vantorel-drive" --data "$DATA")"),
-        EXIT_SUCCESS);
+    const char* lines = R"(wait 1\nwait soon\ndance\ntap Nothing\npicture\nquit\nwait 1\n)";
+    EXPECT_EQ(Shell(fmt::format(R"(printf '{}' | "$BIN/vantorel-drive" --data "$DATA")", lines)), EXIT_SUCCESS);
     const auto refusal = [](const char* reason) {
         return AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason));
     };
-    EXPECT_THAT(Lines(),
-                ElementsAre(R"({"ok":true})", refusal("soon"), refusal("dance"), refusal("Nothing"), R"({"ok":true})"));
+    EXPECT_THAT(Lines(), ElementsAre(R"({"ok":true})", refusal("soon"), refusal("dance"), refusal("Nothing"),
+                                     refusal("FILE.png"), R"({"ok":true})"));
 }
 
 TEST_F(Programs, TheDriverSeesTapsTypesAndPhotographs) {

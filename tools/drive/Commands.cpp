@@ -67,6 +67,14 @@ struct Call {
     }
 };
 
+void TakePicture(const Call& call) {
+    const std::string_view file = Trim(call.argument);
+    if (file.empty()) {
+        call.Expected("FILE.png");
+    }
+    call.driver.SavePicture(file);
+}
+
 void Tap(const Call& call) {
     call.driver.Tap(call.AsPoint() ? call.Point() : Driver::CenterOf(Trim(call.argument)));
 }
@@ -141,7 +149,7 @@ const std::map<std::string_view, void (*)(const Call&)> COMMANDS = {
     {"console", RunInConsole},
     {"course", [](const Call& call) { call.driver.StartCourse(std::string(Trim(call.argument))); }},
     {"putt", [](const Call& call) { call.driver.Putt(); }},
-    {"picture", [](const Call& call) { call.driver.SavePicture(Trim(call.argument)); }},
+    {"picture", TakePicture},
     {"quit", [](const Call&) { Device::I->RequestQuit(); }},
 };
 

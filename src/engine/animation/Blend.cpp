@@ -1,6 +1,6 @@
 #include "engine/animation/Blend.h"
 
-#include "engine/scene/Guarded.h"
+#include "engine/core/Guarded.h"
 
 namespace vantorel {
 

@@ -1,17 +1,13 @@
 #include "engine/animation/Playback.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Guarded.h"
 
 namespace vantorel {
 namespace {
 
 /// 0.1f is a little more than six frames; without this it would take seven.
 constexpr double ROUNDING_SECONDS = 1e-5;
-
-void Raise(const Event<>& event) {
-    Guarded([&event] { event.Raise(); });
-}
 
 }  // namespace
 
@@ -87,11 +83,11 @@ void Playback::Seek(double seconds) {
     Enter();
     ShowRounds(std::max(running, 0.0), isOver);
     if (!IsHalted()) {
-        Raise(Updated);
+        RaiseGuarded(Updated);
     }
     if (isOver && !IsHalted()) {
         phase = Phase::After;
-        Raise(Completed);
+        RaiseGuarded(Completed);
     }
 }
 
@@ -99,7 +95,7 @@ void Playback::Enter() {
     if (std::exchange(phase, Phase::Running) != Phase::Before) {
         return;
     }
-    Raise(Started);
+    RaiseGuarded(Started);
     if (!ended && owner && !std::exchange(begun, true)) {
         Begin();
     }

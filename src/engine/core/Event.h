@@ -61,6 +61,12 @@ public:
         ForEach([&](Listener& listener) { listener.call(args...); });
     }
 
+    /// As Raise, but hands each listener's call to `wrap`, which may keep a failure to that one listener.
+    template <class Wrap>
+    void RaiseThrough(const Wrap& wrap, Args... args) const {
+        ForEach([&](Listener& listener) { wrap([&] { listener.call(args...); }); });
+    }
+
 private:
     struct Listener {
         const Tracked* owner;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -79,7 +80,7 @@ void Collider::Tell(Operation operation, Argument& argument) {
     }
     for (const auto& [component, listener] : listeners) {
         if (component->IsOn()) {
-            (listener->*operation)(argument);
+            Guarded([&] { (listener->*operation)(argument); });
         }
     }
 }

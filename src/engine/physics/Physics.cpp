@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/scene/Guarded.h"
 #include "engine/scene/World.h"
 
 namespace vantorel {
@@ -178,8 +177,8 @@ void Physics::Tell(const Pair& pair, Phase phase) {
             listener.Tell(COLLISION_CALLS[call], collision);
         }
     };
-    Guarded([&] { tell(*pair.other, *pair.sphere); });
-    Guarded([&] { tell(*pair.sphere, *pair.other); });
+    tell(*pair.other, *pair.sphere);
+    tell(*pair.sphere, *pair.other);
 }
 
 }  // namespace vantorel

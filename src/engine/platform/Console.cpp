@@ -8,10 +8,15 @@ namespace {
 
 constexpr std::size_t MOST_LINES = 300;
 
-std::vector<std::string> QuotedWords(std::string_view line) {
+/// None when a quote is left open.
+std::optional<std::vector<std::string>> QuotedWords(std::string_view line) {
     std::istringstream stream{std::string(line)};
     std::vector<std::string> words;
-    for (std::string word; stream >> std::quoted(word);) {
+    for (std::string word; stream >> std::ws && !stream.eof();) {
+        // With something left to read, only a quote that never closes fails.
+        if (!(stream >> std::quoted(word))) {
+            return std::nullopt;
+        }
         words.push_back(word);
     }
     return words;
@@ -25,7 +30,11 @@ Console::Console() : Service(this) {
 }
 
 std::optional<std::string> Console::Run(std::string_view line) {
-    const std::vector<std::string> words = QuotedWords(line);
+    const std::optional<std::vector<std::string>> quoted = QuotedWords(line);
+    if (!quoted) {
+        return "A quote is left open";
+    }
+    const std::vector<std::string>& words = *quoted;
     if (words.empty()) {
         return "No command was given; \"help\" lists them";
     }

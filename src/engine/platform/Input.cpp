@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Guarded.h"
+
 namespace vantorel {
 
 void Input::PushFocus(bool gained) {
@@ -12,7 +14,7 @@ void Input::Deliver() {
     pressedKeys.reset();
     wasPointerPressed = false;
     wasPointerReleased = false;
-    // One at a time, so that a listener that throws does not lose the release that follows.
+    // One at a time: what listeners push meanwhile waits for the next frame.
     for (std::size_t left = queue.size(); left > 0; --left) {
         const InputEvent event = std::move(queue.front());
         queue.erase(queue.begin());
@@ -36,14 +38,14 @@ void Input::Handle(const InputEvent& event) {
         Release();
         break;
     case InputEvent::Kind::Wheel:
-        WheelTurned.Raise(event.notches);
+        RaiseGuarded(WheelTurned, event.notches);
         break;
     case InputEvent::Kind::Key:
         pressedKeys.set(static_cast<std::size_t>(event.key));
-        KeyPressed.Raise(event.key);
+        RaiseGuarded(KeyPressed, event.key);
         break;
     case InputEvent::Kind::Text:
-        TextTyped.Raise(event.text);
+        RaiseGuarded(TextTyped, event.text);
         break;
     case InputEvent::Kind::FocusGained:
     case InputEvent::Kind::FocusLost:
@@ -54,21 +56,21 @@ void Input::Handle(const InputEvent& event) {
 
 void Input::MoveTo(Vec2 position) {
     if (std::exchange(pointer, position) != position) {
-        PointerMoved.Raise(position);
+        RaiseGuarded(PointerMoved, position);
     }
 }
 
 void Input::Press() {
     if (!std::exchange(isPointerDown, true)) {
         wasPointerPressed = true;
-        PointerPressed.Raise(pointer);
+        RaiseGuarded(PointerPressed, pointer);
     }
 }
 
 void Input::Release() {
     if (std::exchange(isPointerDown, false)) {
         wasPointerReleased = true;
-        PointerReleased.Raise(pointer);
+        RaiseGuarded(PointerReleased, pointer);
     }
 }
 
@@ -79,7 +81,7 @@ void Input::SetFocus(bool gained) {
     if (!gained) {
         Release();
     }
-    FocusChanged.Raise(gained);
+    RaiseGuarded(FocusChanged, gained);
 }
 
 }  // namespace vantorel

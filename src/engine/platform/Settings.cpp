@@ -50,7 +50,22 @@ Settings::Settings(const std::filesystem::path& folder, const std::vector<std::s
     }
 }
 
+void Settings::Declare(std::span<const std::string_view> known) {
+    declared = {known.begin(), known.end()};
+    for (const auto& [key, entry] : entries) {
+        if (!declared.contains(key)) {
+            Log::Error("The setting \"{}\" is ignored: there is no such setting", key);
+        }
+    }
+}
+
+bool Settings::Has(std::string_view key) const {
+    CheckDeclared(key);
+    return entries.contains(key);
+}
+
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+    CheckDeclared(key);
     const auto found = entries.find(key);
     return found == entries.end() ? std::string(fallback) : found->second.text;
 }
@@ -66,6 +81,12 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
 void Settings::Report(std::string_view key, const Entry& entry, std::string_view expected) {
     if (!std::exchange(entry.isReported, true)) {
         Log::Error("The setting \"{}\" must be {}; its default is used", key, expected);
+    }
+}
+
+void Settings::CheckDeclared(std::string_view key) const {
+    if (!declared.empty() && !declared.contains(key)) {
+        Log::Error("The setting \"{}\" is read but was not declared", key);
     }
 }
 

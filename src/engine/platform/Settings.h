@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,11 @@ public:
     /// The folder's settings.json, if there is one, overlaid by "KEY=VALUE" pairs.
     explicit Settings(const std::filesystem::path& folder, const std::vector<std::string>& pairs = {});
 
-    bool Has(std::string_view key) const { return entries.contains(key); }
+    /// Logs once each key that is set but not among `known`, which the game then never reads. Reading any other key
+    /// from now on is a mistake in the game and is logged too.
+    void Declare(std::span<const std::string_view> known);
+
+    bool Has(std::string_view key) const;
     void Set(std::string key, std::string value) { entries[std::move(key)] = {std::move(value)}; }
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -49,6 +55,7 @@ private:
 
     template <class T, class Parse>
     T Read(std::string_view key, T fallback, Parse parse, std::string_view expected) const {
+        CheckDeclared(key);
         const auto found = entries.find(key);
         if (found == entries.end()) {
             return fallback;
@@ -61,9 +68,13 @@ private:
     }
 
     static void Report(std::string_view key, const Entry& entry, std::string_view expected);
+    void CheckDeclared(std::string_view key) const;
     void Load(const std::filesystem::path& path);
 
     std::map<std::string, Entry, std::less<>> entries;
+
+    /// Empty until Declare.
+    std::set<std::string, std::less<>> declared;
 };
 
 }  // namespace vantorel

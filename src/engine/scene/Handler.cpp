@@ -16,7 +16,7 @@ void ReadField(Handler& value, const FieldSource& source) {
     }
     const std::size_t dot = source.text.rfind('.');
     if (dot == source.text.npos) {
-        source.Fail("expected a handler such as \"#Chest.Open\"");
+        source.Fail("expected a handler such as \"#Door.Open\"");
     }
     FieldSource objectSource = source;
     objectSource.text = source.text.substr(0, dot);

@@ -6,7 +6,7 @@
 
 namespace vantorel {
 
-/// A field that XML binds to an operation which a component declares with Fields::AddHandler: "#Chest.Open".
+/// A field that XML binds to an operation which a component declares with Fields::AddHandler: "#Door.Open".
 struct Handler {
     Ref<Component> target;
     std::string name;

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Guarded.h"
 
 namespace vantorel {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Guarded.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/scene/World.h"
 

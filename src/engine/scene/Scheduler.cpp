@@ -1,6 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
-#include "engine/scene/Guarded.h"
+#include "engine/core/Guarded.h"
 
 namespace vantorel {
 namespace {

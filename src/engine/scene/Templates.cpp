@@ -12,6 +12,12 @@ namespace {
 const std::string THEME_ADDRESS = "ui/theme.xml";
 constexpr int DEEPEST_NESTING = 24;
 
+/// Far more than any list needs; a mistyped count would otherwise build without end.
+constexpr int MOST_REPEATS = 10'000;
+
+/// Far more than any tree needs; repeats within repeats would otherwise build without end.
+constexpr std::size_t MOST_ELEMENTS = 100'000;
+
 using Values = std::map<std::string, std::string, std::less<>>;
 
 XmlNode* FindNamed(XmlNode& root, std::string_view path) {
@@ -87,6 +93,9 @@ public:
     }
 
     XmlNode Expand(const XmlNode& source, const Values& values, int nesting) const {
+        if (++made > MOST_ELEMENTS) {
+            source.where.Fail(fmt::format("this tree grows past {} elements", MOST_ELEMENTS));
+        }
         XmlNode node{.name = source.name, .where = source.where};
         for (const XmlAttribute& attribute : source.attributes) {
             if (attribute.name != "repeat") {
@@ -107,8 +116,8 @@ private:
             return;
         }
         const std::optional<int> count = ParseNumber<int>(Substitute(*repeat, values));
-        if (!count) {
-            repeat->where.Fail("repeat must be a whole number");
+        if (!count || *count < 0 || *count > MOST_REPEATS) {
+            repeat->where.Fail(fmt::format("repeat must be a whole number from 0 to {}", MOST_REPEATS));
         }
         Values withIndex = values;
         for (int index = 0; index < *count; ++index) {
@@ -166,6 +175,7 @@ private:
     }
 
     Values theme;
+    mutable std::size_t made = 0;
 };
 
 }  // namespace

@@ -2,16 +2,9 @@
 
 #include <span>
 
-#include "engine/scene/Guarded.h"
+#include "engine/core/Guarded.h"
 
 namespace vantorel {
-namespace {
-
-void Raise(const Event<>& phase) {
-    Guarded([&phase] { phase.Raise(); });
-}
-
-}  // namespace
 
 World::World() : Service(this) {
     root.activeInHierarchy = true;
@@ -20,21 +13,21 @@ World::World() : Service(this) {
 void World::RunFrame(double seconds) {
     time.BeginFrame(seconds);
     RunStartSteps();
-    Raise(Load);
+    RaiseGuarded(Load);
     RunStartSteps();
-    Raise(FrameBegan);
+    RaiseGuarded(FrameBegan);
     RunStartSteps();
     while (time.BeginStep()) {
         RunPhysicsStep();
     }
     Run(updates);
     scheduler.Resume();
-    Raise(Animate);
+    RaiseGuarded(Animate);
     Run(lateUpdates);
     RunStartSteps();
     DestroyDoomed();
-    Raise(LayOut);
-    Raise(FrameEnded);
+    RaiseGuarded(LayOut);
+    RaiseGuarded(FrameEnded);
 }
 
 void World::Clear() {
@@ -60,7 +53,7 @@ void World::RunPhysicsStep() {
     }
     const std::size_t tracked = interpolated.size();
     Run(physicsSteps);
-    Raise(Simulate);
+    RaiseGuarded(Simulate);
     for (Object* object : std::span(interpolated).first(tracked)) {
         object->stepMotion->after = object->LocalPose();
     }

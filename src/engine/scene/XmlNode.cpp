@@ -8,6 +8,9 @@
 namespace vantorel {
 namespace {
 
+/// Far deeper than any tree needs; a file that goes on would only exhaust the stack.
+constexpr int DEEPEST_ELEMENT = 100;
+
 /// Turns the parser's tree into ours, counting lines as it goes through the text.
 class Converter {
 public:
@@ -21,10 +24,13 @@ public:
         return here;
     }
 
-    XmlNode Convert(pugi::xml_node element) {
+    XmlNode Convert(pugi::xml_node element, int depth = 1) {
         const std::ptrdiff_t offset = element.offset_debug();
         if (element.type() != pugi::node_element) {
             LineAt(offset).Fail("text outside an attribute");
+        }
+        if (depth > DEEPEST_ELEMENT) {
+            LineAt(offset).Fail(fmt::format("elements are nested more than {} deep", DEEPEST_ELEMENT));
         }
         XmlNode node{.name = element.name(), .where = LineAt(offset)};
         for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -36,7 +42,7 @@ public:
             node.attributes.push_back({attribute.name(), attribute.value(), where});
         }
         for (const pugi::xml_node child : element.children()) {
-            node.children.push_back(Convert(child));
+            node.children.push_back(Convert(child, depth + 1));
         }
         return node;
     }

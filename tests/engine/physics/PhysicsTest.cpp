@@ -142,14 +142,15 @@ TEST_F(PhysicsTest, AKinematicBallPartsFromAFloorThatIsSwitchedOff) {
     EXPECT_THAT(heard, ElementsAre("hit Floor", "part Floor"));
 }
 
-TEST_F(PhysicsTest, TheBallHearsOfATriggerWhoseOwnListenerFails) {
+TEST_F(PhysicsTest, EachListenerHearsOfATriggerWhicheverOtherOneFails) {
     LogCapture log;
     Build(R"(<Object name="Pond"><BoxCollider isTrigger="true"/></Object>)").Add<Faulty>();
+    ball.GetObject().Add<Faulty>();
     auto& heard = ball.GetObject().Add<Witness>().heard;
     box.Shoot({0, 0}, 0, 0);
     Step();
     EXPECT_THAT(heard, ElementsAre("hit Floor", "enter Pond"));
-    EXPECT_THAT(log.errors, ElementsAre("broken"));
+    EXPECT_THAT(log.errors, ElementsAre("broken", "broken"));
 }
 
 TEST_F(PhysicsTest, ACarriedTriggerMeetsOnlyItsLayersAndFollowsMovingOnes) {

@@ -23,6 +23,7 @@ TEST(Console, RunsACommandOnlyWithFittingArgumentsAndALivingOwner) {
         for (const char* line : {"give keys", "give keys 1 2", "give keys 1.5", "give keys 99999999999"}) {
             EXPECT_THAT(console.Run(line), Optional(HasSubstr("give <what> <amount>"))) << line;
         }
+        EXPECT_THAT(console.Run(R"(give "gold keys 5)"), Optional(HasSubstr("quote is left open")));
         EXPECT_THAT(purse.holds, testing::ElementsAre(testing::Pair("gold keys", -5)));
         EXPECT_EQ(console.Run("help"), std::nullopt);
         EXPECT_EQ(console.Lines().front().text, "give <what> <amount>: Give something");

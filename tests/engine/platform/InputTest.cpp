@@ -3,6 +3,7 @@
 
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/Input.h"
+#include "support/LogCapture.h"
 
 namespace vantorel {
 namespace {
@@ -35,14 +36,16 @@ TEST_F(InputTest, EventsWaitForTheFrameKeepTheirOrderAndLastOneFrame) {
     EXPECT_FALSE(input.WasPressed(Key::Space) || input.WasPointerPressed());
 }
 
-TEST_F(InputTest, AListenerThatThrowsDoesNotLeaveThePointerHeld) {
+TEST_F(InputTest, AListenerThatThrowsCostsOnlyItsOwnCall) {
+    const LogCapture log;
     input.KeyPressed.Subscribe(this, [] { throw std::logic_error("broken"); });
+    input.KeyPressed.Subscribe(this, [this] { heard.push_back("after"); });
     input.PushPress({1, 2});
     input.PushKey(Key::Back);
     input.PushRelease({1, 2});
-    EXPECT_THROW(input.Deliver(), std::logic_error);
     input.Deliver();
-    EXPECT_THAT(heard, ElementsAre("press 1 2", "key", "release"));
+    EXPECT_THAT(heard, ElementsAre("press 1 2", "key", "after", "release"));
+    EXPECT_THAT(log.errors, ElementsAre("broken"));
 }
 
 TEST_F(InputTest, LosingFocusEndsAHeldPressOnce) {

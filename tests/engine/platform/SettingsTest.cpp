@@ -46,5 +46,20 @@ TEST(Settings, AMistakeGetsOneLineThatShowsNoValue) {
     }
 }
 
+TEST(Settings, AKeyThatIsNotDeclaredIsAMistakeOnEitherSide) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder.path / "settings.json", R"({"Source": "Cloud"})"));
+    Settings settings(folder.path, {"source=Cloud", "tries=3"});
+    const LogCapture log;
+    constexpr std::string_view KNOWN[] = {"source", "url"};
+    settings.Declare(KNOWN);
+    EXPECT_EQ(settings.GetEnum("source", Source::Local), Source::Cloud);
+    EXPECT_EQ(settings.GetString("url", "default"), "default");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"Source\" is ignored"), HasSubstr("\"tries\" is ignored")));
+
+    EXPECT_EQ(settings.GetInt("tries"), 3) << "it is only a mistake of the game's";
+    EXPECT_THAT(log.errors.back(), HasSubstr("\"tries\" is read but was not declared"));
+}
+
 }  // namespace
 }  // namespace vantorel

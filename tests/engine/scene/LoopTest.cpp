@@ -124,9 +124,13 @@ TEST_F(Loop, AFailingCallCostsOneLineAndNothingElse) {
     LogCapture log;
     walker.Delay(0, [] { Ref<Object>()->Destroy(); });
     walker.StartRoutine(walker.Count());
+    int laidOut = 0;
+    world.LayOut.Subscribe(&walker, [] { throw std::runtime_error("broken"); });
+    world.LayOut.Subscribe(&walker, [&laidOut] { ++laidOut; });
     RunSeconds(1);
-    EXPECT_EQ(log.errors.size(), 1);
+    EXPECT_EQ(log.errors.size(), 1 + laidOut);
     EXPECT_EQ(walker.count, 3);
+    EXPECT_EQ(laidOut, 60) << "a listener after the broken one still hears every frame";
 }
 
 }  // namespace

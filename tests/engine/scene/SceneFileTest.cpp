@@ -26,6 +26,9 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
         {"<Probe><stop seconds='1'/></Probe>", "test.xml:2: <stop> needs \"at\""},
         {"<Object position='1 x'/>", "test.xml:2: position=\"1 x\": \"x\" is not a number"},
         {"<Object tag='{nothing}'/>", "test.xml:2: {nothing} is neither a parameter nor a theme value"},
+        {"<Object repeat='-1'/>", "test.xml:2: repeat must be a whole number from 0 to"},
+        {"<Object repeat='100000000'/>", "test.xml:2: repeat must be a whole number from 0 to"},
+        {"<Object repeat='1000'><Object repeat='1000'/></Object>", "test.xml:2: this tree grows past 100000 elements"},
         {"<Object template='../secret'/>", "test.xml:2: there is no template"},
         {"<Object template='fixtures/scene/ouroboros'/>", "ouroboros.xml:2: the template"},
         {"<Object template='fixtures/scene/post'><Probe into='Cellar'/></Object>", "test.xml:2: the template has no"},
@@ -34,6 +37,12 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
         const std::string xml = fmt::format("<Scene>\n{}\n</Scene>", body);
         EXPECT_THAT([&] { Build(xml); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
     }
+    std::string tower = "<Object/>";
+    for (int floor = 0; floor < 100; ++floor) {
+        tower = "<Object>" + tower + "</Object>";
+    }
+    EXPECT_THAT([&] { Build("<Scene>" + tower + "</Scene>"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("test.xml:1: elements are nested more than 100 deep")));
     EXPECT_EQ(world.Root().ChildCount(), 0);
 }
 

@@ -53,8 +53,9 @@ public:
     /// A closed slab; the outline is x and z.
     MeshBuilder& Extrude(const Outline& outline, float bottom, float top);
 
-    /// Draws a profile of (right, up) along a path, upright and with mitred corners, as for a rail. A profile that runs
-    /// left to right faces up. A path that ends where it began is a loop. u crosses the profile once; v is in units.
+    /// Draws a profile of (right, up) along a path, upright and with mitred corners, as for a fence. A profile that
+    /// runs left to right faces up. A path that ends where it began is a loop. u crosses the profile once; v is in
+    /// units.
     MeshBuilder& Sweep(const std::vector<Vec2>& profile, const std::vector<Vec3>& path);
 
     /// A round pipe with open ends along any path.

@@ -1,6 +1,6 @@
 #include "engine/ui/pointer/Gesture.h"
 
-#include "engine/scene/Guarded.h"
+#include "engine/core/Guarded.h"
 #include "engine/ui/Canvas.h"
 
 namespace vantorel {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <type_traits>
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 
 namespace vantorel {
@@ -14,6 +16,12 @@ void Guarded(Call&& call) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+}
+
+/// Raises an event that game code listens to: a listener that fails costs its own call, not the others'.
+template <class... Args>
+void RaiseGuarded(const Event<Args...>& event, std::type_identity_t<Args>... args) {
+    event.RaiseThrough([](const auto& call) { Guarded(call); }, args...);
 }
 
 }  // namespace vantorel
