@@ -69,16 +69,16 @@ TEST_F(HomeScreenTest, ChestsCountDownWearKeyBadgesAndMoveUpWhenOneIsClaimed) {
     driver->Wait(0.2);
     EXPECT_EQ(HomeBadge(), 2);
     TapAndWait("Chest1");
+    EXPECT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
     EXPECT_EQ(HomeBadge(), 1);
-    driver->Tap(Vec2(270, 400));
+    driver->Run("key back");
 
     driver->Run("skip 7200");
     driver->Wait(1);
     EXPECT_EQ(TextOf("Chest0/Face/Plate/Time"), "Claim");
     EXPECT_EQ(HomeBadge(), 0);
-    const int coins = Player().Coins;
     TapAndWait("Chest0");
-    EXPECT_GT(Player().Coins, coins);
+    EXPECT_THAT(Windows(), ElementsAre("ChestClaimWindow"));
     EXPECT_EQ(TextOf("Chest0/Face/Plate/Time"), Helper::FormatTime(6h));
     EXPECT_FALSE(Find("Chest1").IsActive());
 }

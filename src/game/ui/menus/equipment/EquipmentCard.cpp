@@ -101,7 +101,7 @@ void EquipmentCard::UpdateProgress() {
         ShowCaption(IsPassHat() ? "" : Helper::Translate("Locked"));
     } else if (!item->IsComplete() || holdState) {
         UpdateState(States::NotOwned);
-        ShowProgress(item->UnlockPoints(), item->maxUnlockPoints);
+        ShowProgress(item->UnlockPoints() - uncountedParts, item->maxUnlockPoints);
     } else if (!club) {
         UpdateState(States::Owned);
     } else if (club->level >= std::ssize(TemporaryStorage::I->clubPartsToLevelUp)) {
