@@ -97,6 +97,27 @@ TEST_F(ChestWindowsTest, AChestTakesATapForEachSlotAndTwoMoreAndCreditsWhatItSho
     EXPECT_FALSE(HasSavedOpening());
 }
 
+TEST_F(ChestWindowsTest, AnItemThatComesOutTwiceIsListedOnceAfterTheCoins) {
+    EnterMenu();
+    std::ranges::for_each(Catalogue::I->allCustomizations, &Customization::Complete);
+    Customization& ball = **std::ranges::find_if(Player().CustomizationsOf(Enums::Customization::Ball),
+                                                 [](const auto* item) { return item->rarity == Rarity::Rare; });
+    ball.SetUnlockPoints(0);
+    ball.maxUnlockPoints = 1000;
+    Host::I->OpenChestClaimWindow(std::make_shared<Chest>(Rarity::Legendary), false, nullptr);
+    int taps = 0;
+    while (Window().GetState() != State::Preview && taps < 10) {
+        TapWindow();
+        ++taps;
+    }
+    ASSERT_EQ(Window().GetState(), State::Preview);
+    EXPECT_EQ(taps, Player().GetChestSlotsByRarity(Rarity::Legendary) + 2);
+    const Object& list = Find("ChestClaim/Stage/Preview/Items");
+    ASSERT_EQ(list.ChildCount(), 2);
+    EXPECT_EQ(list.Child(0).Get<ChestItem>()->GetCustomization(), nullptr);
+    EXPECT_EQ(list.Child(1).Get<ChestItem>()->GetCustomization(), &ball);
+}
+
 /// Taps on the chest window before the player leaves it, and how.
 struct Leaving {
     int taps;
