@@ -22,6 +22,10 @@ constexpr float LOCK_DELAY = 0.5f;
 constexpr float UNLOCK_ANIM_DELAY = 1;
 constexpr float PREVIEW_STEP = 0.125f;
 
+// The coins are counted as the chest bursts open and shows them.
+constexpr float COINS_COUNT_DELAY = 1.1f;
+constexpr float COINS_COUNT_SECONDS = 0.6f;
+
 // The lock's flight, in canvas units and seconds.
 constexpr float LOCK_HOP = 50;
 constexpr float LOCK_HOP_SECONDS = 0.15f;
@@ -81,10 +85,17 @@ void ChestItem::Init(const Chest::Slot& slot) {
 
 void ChestItem::Init(int amount) {
     coins->SetActive(true);
-    Helper::SetText(coinsText, "+" + Helper::FormatNumber(amount));
+    ShowCoins(amount);
     TemporaryStorage::I->Coins += amount;
     coinAnim->Play(0);
+    animationTween = TweenInt(this, 0, amount, COINS_COUNT_SECONDS, [this](int shown) { ShowCoins(shown); })
+                         .Ease(Ease::OutCubic)
+                         .Delay(COINS_COUNT_DELAY);
     AnimationDone = true;
+}
+
+void ChestItem::ShowCoins(int amount) {
+    Helper::SetText(coinsText, "+" + Helper::FormatNumber(amount));
 }
 
 Tween ChestItem::Fade(bool visible, float, float scale) {

@@ -47,6 +47,7 @@ public:
 private:
     void Create() override;
 
+    void ShowCoins(int amount);
     void OnCountStep();
     void OnCountDone();
     void FlyLock();
