@@ -69,6 +69,9 @@ void ChestClaimWindow::Init(std::shared_ptr<Chest> data, bool force, std::functi
     if (chestData) {
         // A window that is asked for another chest first gives all of the one it shows.
         ChestOpening::Settle(*chestData, coinsCredited);
+    } else {
+        // The home screen settles what a closed app left, but it may not have started.
+        ChestOpening::SettleSaved();
     }
     steps.Kill();
     itemList.clear();
@@ -76,8 +79,13 @@ void ChestClaimWindow::Init(std::shared_ptr<Chest> data, bool force, std::functi
     coinsCredited = false;
     onClaimed = std::move(claimed);
     ChestOpening::Save(*chestData, coinsCredited);
-
     remainingItems = chestData->Slots();
+    ShowClosedChest();
+    SoundController::I->PlaySound(force ? Enums::Sounds::OpenWithKey : Enums::Sounds::ChestScreenOpen);
+    RestartTimer();
+}
+
+void ChestClaimWindow::ShowClosedChest() {
     openAnim->Reset();
     openAnim->Play("Idle");
     chest->Fade(true, 0);
@@ -93,8 +101,6 @@ void ChestClaimWindow::Init(std::shared_ptr<Chest> data, bool force, std::functi
     UpdateCounter();
     ClearItems();
     state = State::Closed;
-    SoundController::I->PlaySound(force ? Enums::Sounds::OpenWithKey : Enums::Sounds::ChestScreenOpen);
-    RestartTimer();
 }
 
 void ChestClaimWindow::OnClick(const PointerEvent&) {

@@ -45,6 +45,7 @@ private:
     void Create() override;
     void Start() override;
 
+    void ShowClosedChest();
     void OpenChest();
     void ChestBurst();
     Object& ItemParent() const;
