@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/match/GameController.h"
+#include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
@@ -100,8 +101,9 @@ TEST_F(HomeScreenTest, ASideBarThatIsFullSendsButtonsToTheOther) {
         ASSERT_LE(Find("LeftBar").ChildCount(), HomeScreen::maxButtonsInSideBar);
     }
     EXPECT_EQ(Find("RightBar").ChildCount(), HomeScreen::maxButtonsInSideBar);
-    Find("RightBar").Child(HomeScreen::maxButtonsInSideBar - 1).Destroy();
-    driver->RunFrames(1);
+    Find("RightBar").Child(HomeScreen::maxButtonsInSideBar - 1).Get<TournamentButton>()->Remove();
+    driver->Wait(0.5);
+    EXPECT_EQ(Find("RightBar").ChildCount(), HomeScreen::maxButtonsInSideBar - 1);
     EXPECT_TRUE(HomeScreen::I->AddButtonToLeft());
 }
 
