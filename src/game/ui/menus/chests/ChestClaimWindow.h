@@ -39,7 +39,6 @@ public:
     void OnClick(const PointerEvent& event) override;
 
     State GetState() const { return state; }
-    int RemainingItems() const { return remainingItems; }
 
 private:
     void Create() override;

@@ -25,9 +25,6 @@ public:
     void UpdateState();
     void UpdateKeys();
 
-    int ChestIndex() const { return chestIndex; }
-    int KeysToUnlock() const { return keysToUnlock; }
-
 private:
     void Create() override;
     void Start() override;
