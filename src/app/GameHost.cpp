@@ -6,7 +6,9 @@
 #include "game/startup/AnalyticsController.h"
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
+#include "game/ui/menus/chests/ChestClaimWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 
@@ -56,7 +58,12 @@ void GameHost::SetAllowedScreens(const std::vector<int>& screens) {
     }
 }
 
-void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool, std::function<void()> claimed) {
+void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) {
+    if (auto* window = SharedWindowManager::Open<ChestClaimWindow>()) {
+        window->Init(std::move(chest), force, std::move(claimed));
+        return;
+    }
+    // Without the menu there is nothing to show it in.
     chest->SilentClaim();
     if (claimed) {
         claimed();

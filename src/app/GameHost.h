@@ -22,8 +22,9 @@ public:
     std::string ActiveLevelName() const override;
     void SetAllowedScreens(const std::vector<int>& screens) override;
 
-    // There are no menu windows to ask or to tell, so rewards are credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
+
+    // There are no such windows to ask or to tell, so these rewards are credited without being shown.
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
     void OpenDealPurchaseWindow() override {}
     void OpenPassPurchaseWindow() override {}

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/match/GameController.h"
+#include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
@@ -69,16 +70,16 @@ TEST_F(HomeScreenTest, ChestsCountDownWearKeyBadgesAndMoveUpWhenOneIsClaimed) {
     driver->Wait(0.2);
     EXPECT_EQ(HomeBadge(), 2);
     TapAndWait("Chest1");
+    EXPECT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
     EXPECT_EQ(HomeBadge(), 1);
-    driver->Tap(Vec2(270, 400));
+    driver->Run("key back");
 
     driver->Run("skip 7200");
     driver->Wait(1);
     EXPECT_EQ(TextOf("Chest0/Face/Plate/Time"), "Claim");
     EXPECT_EQ(HomeBadge(), 0);
-    const int coins = Player().Coins;
     TapAndWait("Chest0");
-    EXPECT_GT(Player().Coins, coins);
+    EXPECT_THAT(Windows(), ElementsAre("ChestClaimWindow"));
     EXPECT_EQ(TextOf("Chest0/Face/Plate/Time"), Helper::FormatTime(6h));
     EXPECT_FALSE(Find("Chest1").IsActive());
 }
@@ -100,8 +101,9 @@ TEST_F(HomeScreenTest, ASideBarThatIsFullSendsButtonsToTheOther) {
         ASSERT_LE(Find("LeftBar").ChildCount(), HomeScreen::maxButtonsInSideBar);
     }
     EXPECT_EQ(Find("RightBar").ChildCount(), HomeScreen::maxButtonsInSideBar);
-    Find("RightBar").Child(HomeScreen::maxButtonsInSideBar - 1).Destroy();
-    driver->RunFrames(1);
+    Find("RightBar").Child(HomeScreen::maxButtonsInSideBar - 1).Get<TournamentButton>()->Remove();
+    driver->Wait(0.5);
+    EXPECT_EQ(Find("RightBar").ChildCount(), HomeScreen::maxButtonsInSideBar - 1);
     EXPECT_TRUE(HomeScreen::I->AddButtonToLeft());
 }
 

@@ -101,7 +101,7 @@ void EquipmentCard::UpdateProgress() {
         ShowCaption(IsPassHat() ? "" : Helper::Translate("Locked"));
     } else if (!item->IsComplete() || holdState) {
         UpdateState(States::NotOwned);
-        ShowProgress(item->UnlockPoints(), item->maxUnlockPoints);
+        ShowProgress(std::min(item->UnlockPoints() - uncountedParts, item->maxUnlockPoints), item->maxUnlockPoints);
     } else if (!club) {
         UpdateState(States::Owned);
     } else if (club->level >= std::ssize(TemporaryStorage::I->clubPartsToLevelUp)) {

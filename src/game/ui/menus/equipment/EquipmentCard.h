@@ -36,8 +36,11 @@ public:
     void UpdateProgress();
     void DisableInteraction();
 
-    /// Lets the bar catch up with parts that the club has already been given.
+    /// Lets the bar catch up with parts or unlock points that the item has already been given.
     Tween CountUpParts(int gained, float seconds);
+
+    /// Of the last count-up: what the bar does not show yet.
+    int UncountedParts() const { return uncountedParts; }
 
     /// Shows another player's level of the club, until the next Setup.
     void OverrideLevel(int level);

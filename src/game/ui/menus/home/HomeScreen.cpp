@@ -10,6 +10,7 @@
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/menus/chests/ChestOpening.h"
 #include "game/ui/menus/chests/ChestUnlockWindow.h"
 #include "game/ui/menus/emotes/EmotesWindow.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
@@ -106,6 +107,7 @@ void HomeScreen::Create() {
 void HomeScreen::Start() {
     const TemporaryStorage& player = *TemporaryStorage::I;
     ListenToPlayer();
+    ChestOpening::SettleSaved();
     OnboardingController::I->OnboardingStageChanged.Subscribe(this, &HomeScreen::UpdateOnboardingState);
     TrophyRoadScreen::I->OnLoadingFinished.Subscribe(this, &HomeScreen::UpdatePlayButton);
 

@@ -1,5 +1,6 @@
 #include "game/ui/menus/home/TournamentButton.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,6 +10,11 @@
 #include "game/ui/toolkit/displays/UIChest.h"
 
 namespace vantorel {
+namespace {
+
+constexpr float REMOVE_SECONDS = 0.25f;
+
+}  // namespace
 
 REGISTER_COMPONENT(TournamentButton);
 
@@ -43,6 +49,15 @@ void TournamentButton::UpdateTime(TimeSpan time) {
     if (!canClaim && std::exchange(shownTime, seconds) != seconds) {
         timeText->text = Helper::FormatTime(time);
     }
+}
+
+void TournamentButton::Remove() {
+    Pressed(false, false);
+    SetInteractable(false);
+    TweenScale(object, 0, REMOVE_SECONDS)
+        .Ease(Ease::Linear)
+        .OnUpdate(this, [this] { OnAnimation.Raise(); })
+        .OnComplete(this, [this] { object->Destroy(); });
 }
 
 void TournamentButton::SetChest(Enums::Rarity rarity) {

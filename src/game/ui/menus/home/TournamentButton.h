@@ -26,7 +26,13 @@ public:
     /// With `initial` it is redrawn even if nothing changes.
     void SetCanClaim(bool value, bool initial);
 
+    /// Shrinks away and is destroyed.
+    void Remove();
+
     int ChestIndex = 0;
+
+    /// At each step of Remove.
+    Event<> OnAnimation;
 
     /// When it is destroyed.
     Event<> OnTimeout;
