@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/InterfaceNode.h"
 #include "game/data/definitions/PassSO.h"
 #include "game/ui/menus/pass/Pass.h"
@@ -151,10 +153,16 @@ TEST_F(PassTest, TheBonusOfAnOwnedPassIsWonAgainAndAgainForItsCrowns) {
     OpenPass();
     driver->Wait(2);
     const int opened = SaveFile::I->GetInt("chests_opened");
+    // Each chest opens over the pass; leaving it early still gives what it holds.
     TapAndWait("Row20/Exclusive/Claim");
     EXPECT_TRUE(Player().GetPassItem(20, true));
     EXPECT_FALSE(Player().GetPassItem(20, false));
+    ASSERT_THAT(Windows(), ElementsAre("Pass", "ChestClaimWindow"));
+    driver->Run("key back");
+    driver->Wait(1);
     TapAndWait("Row21/Exclusive/Claim");
+    driver->Run("key back");
+    driver->Wait(1);
     EXPECT_EQ(SaveFile::I->GetInt("chests_opened"), opened + 2);
     EXPECT_EQ(Player().Crowns, LAST_LEVEL_CROWNS);
     EXPECT_FALSE(Player().GetPassItem(bonus, true));
