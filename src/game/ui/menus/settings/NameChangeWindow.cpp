@@ -103,7 +103,8 @@ void NameChangeWindow::Create() {
     settingsNameField->characterLimit = maxLength;
     forbiddenNamesList.clear();
     try {
-        for (const std::string_view entry : Split(Content::I->Read(forbiddenNames), ',')) {
+        const std::string names = Content::I->Read(forbiddenNames);
+        for (const std::string_view entry : Split(names, ',')) {
             forbiddenNamesList.emplace_back(Trim(entry));
         }
     } catch (const std::exception& error) {
