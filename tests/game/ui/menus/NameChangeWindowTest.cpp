@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int SECOND_PRICE = 2000;
+constexpr int TOO_FEW_COINS_HINT = 81;
 
 class NameChangeWindowTest : public MenuTest {
 protected:
@@ -85,6 +86,8 @@ TEST_F(NameChangeWindowTest, TheFirstChangeIsFreeAndALaterOneThatCannotBePaidCha
     Player().Coins = SECOND_PRICE - 1;
     Type("SettingsField", "Mila");
     TapAndWait("SettingsDone");
+    EXPECT_EQ(TextOf("Words"), Hint(TOO_FEW_COINS_HINT));
+    HintManager::Instance->ReleaseHint();
     EXPECT_EQ(Name(), "Mia");
     EXPECT_EQ(Player().Coins, SECOND_PRICE - 1);
     EXPECT_EQ(Player().NameChanges, 1);

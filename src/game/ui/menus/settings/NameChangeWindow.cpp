@@ -8,6 +8,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/onboarding/HintManager.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/AnalyticsController.h"
@@ -18,6 +19,7 @@
 #include "game/ui/toolkit/displays/ImageFader.h"
 #include "game/ui/toolkit/displays/UIBall.h"
 #include "game/ui/toolkit/displays/UILabel.h"
+#include "game/ui/toolkit/sound/SoundController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int DISABLED_LOOK = 0;
 constexpr int ENABLED_LOOK = 1;
+constexpr int TOO_FEW_COINS_HINT = 81;
 
 // The Cyrillic block.
 constexpr char32_t CYRILLIC_FIRST = 0x0400;
@@ -186,7 +189,9 @@ void NameChangeWindow::ConfirmSettings(bool affordable) {
         // Without a shop to go to, the tap only tells why nothing happened.
         if (!SharedWindowManager::Open<ShopWindow>()) {
             label->Shake();
-            HomeScreen::Refuse(settingsDoneButton->GetObject());
+            SoundController::I->PlaySound(Enums::Sounds::ClickLocked);
+            HintManager::Instance->NewHintBubble(HintManager::GetHintText(TOO_FEW_COINS_HINT),
+                                                 settingsDoneButton->GetObject());
             return;
         }
         ShopWindow::I->Init(ShopItemOrder::NoCoins);

@@ -82,10 +82,6 @@ void SettingsScreen::SendEmail() {
     Device::I->OpenUrl(SupportMailLink());
 }
 
-void SettingsScreen::Create() {
-    I = this;
-}
-
 void SettingsScreen::Start() {
     TemporaryStorage& player = *TemporaryStorage::I;
     Bind(*musicToggle, player.Music);

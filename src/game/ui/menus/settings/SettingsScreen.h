@@ -13,8 +13,6 @@ class Label;
 /// The menu's screen of the player's settings, with the ways to the name, the account and support.
 class SettingsScreen final : public Component {
 public:
-    static inline Ref<SettingsScreen> I;
-
     void Describe(Fields& fields) override;
 
     /// Opens the player's mail program on a letter to support.
@@ -27,7 +25,6 @@ public:
     static constexpr char DEFAULT_SUPPORT_ADDRESS[] = "support@vantorel.game";
 
 private:
-    void Create() override;
     void Start() override;
 
     Ref<CustomToggle> musicToggle;
