@@ -113,5 +113,13 @@ TEST_F(ProfileScreenTest, ThePassPackGivesTheNameItsColourAndTheFrameItsShine) {
     EXPECT_EQ(name.color, Helper::I->PassBoughtColor);
 }
 
+TEST_F(ProfileScreenTest, ThePencilOpensTheNameWindowOfTheSettings) {
+    EnterProfile();
+    TapAndWait("ProfileCard/Plate/EditName");
+    EXPECT_THAT(Windows(), ElementsAre("NameChangeWindow"));
+    EXPECT_TRUE(Find("SettingsContent").IsActive());
+    EXPECT_FALSE(Find("OnboardingContent").IsActive());
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
@@ -98,6 +100,19 @@ TEST_F(SettingsScreenTest, ASwitchFollowsAChangeMadeElsewhere) {
         Player().*entry.setting = false;
         EXPECT_EQ(Shown(entry), "Off") << entry.row;
     }
+}
+
+TEST_F(SettingsScreenTest, TheButtonsLeadToTheNameAndTheAccount) {
+    EnterSettings();
+    for (const auto& [button, window] :
+         {std::pair("Connect", "ConnectAccountWindow"), {"ChangeName", "NameChangeWindow"}}) {
+        TapAndWait(button);
+        EXPECT_THAT(Windows(), testing::ElementsAre(window));
+        driver->Run("key back");
+        driver->Wait(1);
+        EXPECT_THAT(Windows(), testing::IsEmpty());
+    }
+    EXPECT_EQ(TextOf("Version"), fmt::format("v{}", GAME_VERSION));
 }
 
 /// Undoes the escaping of a mail link's part.

@@ -186,15 +186,7 @@ void NameChangeWindow::UpdateCoins() {
 
 void NameChangeWindow::ConfirmSettings(bool affordable) {
     if (!affordable) {
-        // Without a shop to go to, the tap only tells why nothing happened.
-        if (!SharedWindowManager::Open<ShopWindow>()) {
-            label->Shake();
-            SoundController::I->PlaySound(Enums::Sounds::ClickLocked);
-            HintManager::Instance->NewHintBubble(HintManager::GetHintText(TOO_FEW_COINS_HINT),
-                                                 settingsDoneButton->GetObject());
-            return;
-        }
-        ShopWindow::I->Init(ShopItemOrder::NoCoins);
+        OfferCoins();
         return;
     }
     if (!canChangeName) {
@@ -205,6 +197,17 @@ void NameChangeWindow::ConfirmSettings(bool affordable) {
     player.Coins -= nameChangePrice;
     player.NameChanges += 1;
     SetActive(false);
+}
+
+void NameChangeWindow::OfferCoins() {
+    if (auto* shop = SharedWindowManager::Open<ShopWindow>()) {
+        shop->Init(ShopItemOrder::NoCoins);
+        return;
+    }
+    // Without a shop to go to, the tap only tells why nothing happened.
+    label->Shake();
+    SoundController::I->PlaySound(Enums::Sounds::ClickLocked);
+    HintManager::Instance->NewHintBubble(HintManager::GetHintText(TOO_FEW_COINS_HINT), settingsDoneButton->GetObject());
 }
 
 void NameChangeWindow::ConfirmOnboarding() {

@@ -45,6 +45,9 @@ private:
     void Create() override;
 
     void ConfirmSettings(bool affordable);
+
+    /// Sends a player who is short of coins to the shop.
+    void OfferCoins();
     void ConfirmOnboarding();
 
     int maxLength = 12;
