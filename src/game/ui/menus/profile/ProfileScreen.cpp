@@ -51,8 +51,6 @@ void ProfileScreen::Describe(Fields& fields) {
 
 void ProfileScreen::Create() {
     I = this;
-    ownedAvatars.clear();
-    lockedAvatars.clear();
     TemporaryStorage::I->NameChanged.Subscribe(this, &ProfileScreen::UpdateName);
 }
 

@@ -41,7 +41,7 @@ public:
     /// Shows the locked grid's caption only while the grid shows a button.
     void ResizeLists();
 
-    /// Builds a button an avatar, one every tenth of a second.
+    /// Builds one button for each avatar, a tenth of a second apart.
     Routine Init();
 
     /// Whether the build has finished.

@@ -10,7 +10,6 @@ namespace vantorel {
 class HintTrigger;
 class ImageFader;
 class InputField;
-class InterfaceParticles;
 class Label;
 class UIBall;
 class UILabel;
@@ -38,8 +37,6 @@ public:
 
     /// The first rule that a trimmed name breaks.
     Refusal Check(std::string_view name) const;
-
-    int NameChangePrice() const { return nameChangePrice; }
 
 private:
     void Create() override;
@@ -74,7 +71,7 @@ private:
     /// The content address of the forbidden names, which are lower case and separated by commas.
     std::string forbiddenNames;
 
-    /// Tells who is meant by the settings field's placeholder.
+    /// Shows the present name while the settings field is empty.
     Ref<Label> settingsPlaceholder;
 
     bool canChangeName = false;
