@@ -9,6 +9,7 @@
 #include "game/startup/PFManager.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
+#include "support/MatchTest.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -113,6 +114,25 @@ TEST_F(SettingsScreenTest, TheButtonsLeadToTheNameAndTheAccount) {
         EXPECT_THAT(Windows(), testing::IsEmpty());
     }
     EXPECT_EQ(TextOf("Version"), fmt::format("v{}", GAME_VERSION));
+}
+
+class SettingsAfterAMatchTest : public MatchTest {};
+
+TEST_F(SettingsAfterAMatchTest, TheSwitchesShowWhatWasChangedOnTheMatchPausePage) {
+    Launch();
+    StartMatch();
+    AwaitRound(GameState::PlayingFirst);
+    for (const char* step : {"OpenSettings", "SettingsPage/Music", "SettingsPage/Vibrations", "SettingsPage/Exit"}) {
+        driver->Tap(step);
+        driver->Wait(0.6);
+    }
+    TapWhenShown("Leave");
+    AwaitHome();
+    driver->Tap("Buttons/Tab4");
+    driver->Wait(1);
+    for (const auto& [row, shown] : {std::pair("Music", "Off"), {"Sounds", "On"}, {"Vibrations", "Off"}}) {
+        EXPECT_EQ(TextOf(fmt::format("{}/Toggle/Track/State", row)), shown) << row;
+    }
 }
 
 /// Undoes the escaping of a mail link's part.
