@@ -6,10 +6,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/Version.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "game/Version.h"
 
 namespace vantorel {
 namespace {

@@ -60,6 +60,10 @@ std::string Device::Id() const {
     return id;
 }
 
+int Device::MemoryMegabytes() const {
+    return std::max(SDL_GetSystemRAM(), 0);
+}
+
 std::uintmax_t Device::FreeBytes() const {
     std::error_code error;
     const auto space = std::filesystem::space(dataFolder, error);

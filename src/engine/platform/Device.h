@@ -29,6 +29,9 @@ public:
     /// Drawn at random when first asked for and kept in the save file, so it tells nothing about the machine.
     std::string Id() const;
 
+    /// The machine's memory in megabytes; 0 when that is unknown.
+    int MemoryMegabytes() const;
+
     /// On the disk of the player's folder; 0 when that is unknown.
     std::uintmax_t FreeBytes() const;
 
