@@ -12,9 +12,10 @@ namespace vantorel {
 namespace {
 
 /// Every setting that the game reads.
-constexpr std::array<std::string_view, 14> SETTINGS = {
-    "AssetsEnv",      "ReplaysEnv", "developMenu", "debugConsole", "replaysUrl",   "replaysKey",  "replaysTestUrl",
-    "replaysTestKey", "appUrl",     "webUrl",      "PROD_ENV_ID",  "DEVEL_ENV_ID", "TEST_ENV_ID", "projectId",
+constexpr std::array<std::string_view, 15> SETTINGS = {
+    "AssetsEnv",   "ReplaysEnv",     "developMenu",    "debugConsole", "replaysUrl",
+    "replaysKey",  "replaysTestUrl", "replaysTestKey", "appUrl",       "webUrl",
+    "PROD_ENV_ID", "DEVEL_ENV_ID",   "TEST_ENV_ID",    "projectId",    "supportEmail",
 };
 
 }  // namespace
