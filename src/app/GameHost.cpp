@@ -6,7 +6,10 @@
 #include "game/startup/AnalyticsController.h"
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
+#include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 
@@ -63,10 +66,19 @@ void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool, std::fun
     }
 }
 
-void GameHost::OpenNewElementWindow(char, BoosterMinutes, std::function<void()> claimed) {
-    if (claimed) {
+void GameHost::OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) {
+    if (auto* window = SharedWindowManager::Open<NewElementWindow>()) {
+        window->Init(element, boosters, std::move(claimed));
+    } else if (claimed) {
         claimed();
     }
+}
+
+std::optional<int> GameHost::ChestSkinChance() const {
+    if (!TrophyRoadScreen::I) {
+        return std::nullopt;
+    }
+    return TrophyRoadScreen::I->GetChestSkinChance();
 }
 
 }  // namespace vantorel

@@ -22,12 +22,12 @@ public:
     std::string ActiveLevelName() const override;
     void SetAllowedScreens(const std::vector<int>& screens) override;
 
-    // There are no menu windows to ask or to tell, so rewards are credited without being shown.
+    // There is no chest window yet, so a chest is credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
     void OpenDealPurchaseWindow() override {}
     void OpenPassPurchaseWindow() override {}
-    std::optional<int> ChestSkinChance() const override { return std::nullopt; }
+    std::optional<int> ChestSkinChance() const override;
     ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
     float ShopRemainingSpace() const override { return 0; }
 };
