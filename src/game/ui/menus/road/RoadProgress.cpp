@@ -1,6 +1,7 @@
 #include "game/ui/menus/road/RoadProgress.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -24,15 +25,13 @@ int ParseIntOr(std::string_view text, int fallback) {
 }
 
 float ParseSavedHeight(std::string text) {
-    text = ReplaceAll(std::move(text), ",", ".");
-    if (const auto height = ParseNumber<float>(text)) {
-        return *height;
+    const auto height = ParseNumber<double>(ReplaceAll(std::move(text), ",", "."));
+    if (!height) {
+        return 0;
     }
-    // A number too large for a float is read up to its decimal point.
-    if (const auto whole = ParseNumber<double>(text.substr(0, text.find('.')))) {
-        return std::isfinite(static_cast<float>(*whole)) ? static_cast<float>(*whole) : 0;
-    }
-    return 0;
+    // A height beyond a float's range stands above any fill, which then shows its target.
+    const auto narrowed = static_cast<float>(*height);
+    return std::isfinite(narrowed) ? narrowed : std::numeric_limits<float>::infinity();
 }
 
 std::string FormatSavedHeight(float height) {

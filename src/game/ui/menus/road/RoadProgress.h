@@ -23,7 +23,8 @@ std::string_view SpecialField(std::string_view text, std::size_t index);
 /// A whole decimal number, or `fallback` for anything else, an empty field included.
 int ParseIntOr(std::string_view text, int fallback);
 
-/// The saved fill height. A comma stands for the decimal point; what cannot be read is 0.
+/// The saved fill height. A comma stands for the decimal point; what cannot be read is 0, and what is too large for a
+/// float is infinite.
 float ParseSavedHeight(std::string text);
 std::string FormatSavedHeight(float height);
 

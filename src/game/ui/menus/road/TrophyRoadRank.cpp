@@ -169,6 +169,13 @@ void TrophyRoadRank::ExclusiveClaimed() {
     TrophyRoadScreen::I->UpdateBarNotifications();
 }
 
+TrophyRoadItem::States TrophyRoadRank::GetState(bool exclusive) const {
+    if (!exclusive) {
+        return freeItem->GetState();
+    }
+    return HasExclusive() ? exclusiveItem->GetState() : States::Claimed;
+}
+
 Object& TrophyRoadRank::GetFreeItem() const {
     return freeItem->GetObject();
 }

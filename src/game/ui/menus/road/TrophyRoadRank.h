@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/definitions/Reward.h"
+#include "game/ui/menus/road/TrophyRoadItem.h"
 #include "game/ui/toolkit/scrolling/ScrollViewPooledItem.h"
 
 namespace vantorel {
@@ -8,7 +9,6 @@ namespace vantorel {
 class ImageFader;
 class Label;
 class Object;
-class TrophyRoadItem;
 
 /// One rank of the trophy road: the trophies it needs, its pointer on the fill, and its free and exclusive cards.
 class TrophyRoadRank final : public ScrollViewPooledItem {
@@ -29,6 +29,9 @@ public:
     Object& GetFreeItem() const;
     float PointerY() const;
     int TrophiesNeeded() const { return freeReward ? freeReward->unlockValue : 0; }
+
+    /// Of the free or the exclusive card; a row without an exclusive card counts as claimed there.
+    TrophyRoadItem::States GetState(bool exclusive) const;
 
     Ref<ImageFader> Pointer;
 
