@@ -80,7 +80,7 @@ TEST_F(TrophyRoadTest, PlayLeadsToAReachedRewardWhoseClaimIsSavedAndLowersTheBad
 
     TapCard(2, false);
     EXPECT_EQ(Player().Coins, coins + 200);
-    EXPECT_THAT(TextOf("Words"), testing::HasSubstr("already claimed"));
+    EXPECT_THAT(TextOf("Words"), testing::HasSubstr("Coins pay for"));
     driver->Tap(Vec2(400, 120));
     const int chests = Player().GetOpenedChests(Enums::Rarity::Common);
     TapCard(1, false);

@@ -25,7 +25,10 @@ namespace {
 
 constexpr int HINT_NOT_REACHED = 7;
 constexpr int HINT_CLAIMED = 8;
-constexpr std::size_t CHEST_HINT = 4;
+constexpr int HINT_AVATAR = 10;
+constexpr int HINT_EMOTE = 11;
+constexpr int HINT_COINS = 12;
+constexpr int HINT_KEYS = 13;
 constexpr std::size_t FIELD_GEMS_MADNESS = 2;
 constexpr float LAYOUT_SWITCH_SECONDS = 0.1f;
 constexpr int FRONT_CARD_SLOT = 2;
@@ -184,11 +187,44 @@ void TrophyRoadItem::InitRewardCard() {
         return;
     }
     ShowRewardKind(reward->content.front());
+    for (const Ref<HintTrigger>& hint : itemHints) {
+        if (hint) {
+            SetItemHint(*hint, reward->content.front());
+        }
+    }
     ShowMiniature(uiPowerupMinature ? &uiPowerupMinature->GetObject() : nullptr, IsShown(powerup));
     ShowMiniature(itemMiniature ? &itemMiniature->GetObject() : nullptr, IsShown(booster) || IsShown(avatarIcon));
     ShowMiniature(coinsMiniature.Get(), IsShown(coinsIcon));
     ShowMiniature(keyMinuature.Get(), IsShown(keyIcon));
     ShowMiniature(emoteIconMiniature ? &emoteIconMiniature->GetObject() : nullptr, IsShown(emoteIcon));
+}
+
+void TrophyRoadItem::SetItemHint(HintTrigger& hint, const Reward::Content& entry) {
+    switch (entry.reward) {
+    case Enums::Reward::Coins:
+        hint.SetHint(HINT_COINS);
+        break;
+    case Enums::Reward::Key:
+        hint.SetHint(HINT_KEYS);
+        break;
+    case Enums::Reward::Chest:
+        // Its bubble lists what the chest holds.
+        hint.SetHint(entry);
+        break;
+    case Enums::Reward::Powerup:
+        hint.SetHint(Helper::GetPowerupHint(ParseEnum<Enums::Powerup>(entry.rewardID)));
+        break;
+    case Enums::Reward::Booster:
+        hint.SetHint(ParseEnum<Enums::Booster>(entry.rewardID));
+        break;
+    case Enums::Reward::Customization:
+        hint.SetHint(entry.rewardID.find("avatar") != std::string::npos ? HINT_AVATAR : HINT_EMOTE);
+        break;
+    case Enums::Reward::Pack:
+    case Enums::Reward::Level:
+        hint.SetHint(0);
+        break;
+    }
 }
 
 void TrophyRoadItem::ShowMiniature(Object* miniature, bool shown) {
@@ -213,9 +249,6 @@ void TrophyRoadItem::ShowRewardKind(const Reward::Content& entry) {
             chest->SetRarity(*rarity);
         }
         Helper::Translate(title, entry.rewardID + "Chest");
-        if (CHEST_HINT < itemHints.size() && itemHints[CHEST_HINT]) {
-            itemHints[CHEST_HINT]->SetHint(entry);
-        }
         break;
     case Enums::Reward::Powerup:
         SetShown(powerup, true);
@@ -382,10 +415,12 @@ void TrophyRoadItem::SetRewardState() {
     SetShown(notification, state == States::CanClaim);
     // Over a card to claim, a tap claims rather than plays the emote.
     SetShown(emoteButton, emote && state != States::CanClaim);
+    // The item's tooltip gives way to the claim. Its button is the trigger's parent.
     for (const Ref<HintTrigger>& hint : itemHints) {
         if (hint) {
             hint->SetInteractive(state != States::CanClaim);
             hint->SetBubble(state != States::CanClaim);
+            hint->GetObject().Parent()->SetActive(state != States::CanClaim);
         }
     }
     if (foregroundFlash) {

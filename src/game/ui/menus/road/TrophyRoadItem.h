@@ -69,6 +69,7 @@ private:
     void PassPurchased();
     void ShowEmote(bool play);
     static void ShowMiniature(Object* miniature, bool shown);
+    static void SetItemHint(HintTrigger& hint, const Reward::Content& entry);
 
     // Both kinds
     Ref<Image> background;
