@@ -193,6 +193,27 @@ TEST_F(TrophyRoadTest, AClaimWhoseSpecialTextHasOneFieldIsGrantedAndRecordedOnce
     EXPECT_EQ(Badge(), 0);
 }
 
+TEST_F(TrophyRoadTest, ATapOnALevelCardBringsItsNextCourseToTheFront) {
+    const auto front = [](int rank) {
+        const Object& courses = *Row(rank).GetObject().Find("Courses");
+        return courses.Child(courses.ChildCount() - 1).name;
+    };
+    EnterWith(15, 8);
+    OpenRoad();
+    for (const char* expected : {"Course0", "Course1", "Course0", "Course1"}) {
+        EXPECT_EQ(front(3), expected);
+        TapCard(3, false);
+    }
+    EXPECT_FALSE(Row(3).GetObject().Find("Course2")->IsActive());
+
+    EnterWith(45, 12);
+    OpenRoad();
+    for (const char* expected : {"Course0", "Course1", "Course2", "Course0"}) {
+        EXPECT_EQ(front(5), expected);
+        TapCard(5, false);
+    }
+}
+
 TEST_F(TrophyRoadTest, TheMarkerPointsTowardTheFillOutOfViewAndATapBringsItBack) {
     EnterWith(470, 34);
     OpenRoad();
