@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/data/Host.h"
 
 namespace vantorel {
@@ -30,6 +32,19 @@ public:
     std::optional<int> ChestSkinChance() const override;
     ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
     float ShopRemainingSpace() const override { return 0; }
+
+private:
+    /// A world that waits for the window of the one before to close.
+    struct NewElement {
+        char element;
+        BoosterMinutes boosters;
+        std::function<void()> claimed;
+    };
+
+    void ShowNextElement();
+
+    std::deque<NewElement> newElements;
+    bool isShowingElement = false;
 };
 
 }  // namespace vantorel

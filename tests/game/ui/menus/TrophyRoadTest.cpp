@@ -127,7 +127,7 @@ TEST_F(TrophyRoadTest, ALevelRankOpensItsWorldByItselfAndItsWindowCompletesTheCl
     EXPECT_EQ(Badge(), 0);
 }
 
-TEST_F(TrophyRoadTest, TheNewWorldWindowShowsTheBoostersThatCameAndRunsItsClaimOnceHoweverItCloses) {
+TEST_F(TrophyRoadTest, TheNewWorldWindowShowsTheBoostersThatCameAndCompletesEachClaimInTurnHoweverItCloses) {
     EnterMenu(OnboardingStage::SecondGame);
     int claims = 0;
     Host::I->OpenNewElementWindow('C', {0, 120, 0}, [&claims] { ++claims; });
@@ -147,12 +147,18 @@ TEST_F(TrophyRoadTest, TheNewWorldWindowShowsTheBoostersThatCameAndRunsItsClaimO
 
     EnterMenu();
     Host::I->OpenNewElementWindow('E', {0, 0, 0}, [&claims] { ++claims; });
+    Host::I->OpenNewElementWindow('D', {0, 30, 0}, [&claims] { claims += 10; });
     driver->Wait(1);
     EXPECT_FALSE(Find("NewElement").Find("Rewards")->IsActive());
     EXPECT_EQ(TextOf("WorldName"), "Lava");
     driver->Run("key back");
     driver->Wait(1);
     EXPECT_EQ(claims, 2);
+    EXPECT_EQ(TextOf("WorldName"), "River");
+    EXPECT_TRUE(Find("NewElement").Find("Rewards")->IsActive());
+    driver->Tap("Body/Claim");
+    driver->Wait(1);
+    EXPECT_EQ(claims, 12);
     EXPECT_THAT(Windows(), IsEmpty());
 }
 
