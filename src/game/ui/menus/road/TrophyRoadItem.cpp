@@ -30,7 +30,6 @@ constexpr int HINT_EMOTE = 11;
 constexpr int HINT_COINS = 12;
 constexpr int HINT_KEYS = 13;
 constexpr std::size_t FIELD_GEMS_MADNESS = 2;
-constexpr float LAYOUT_SWITCH_SECONDS = 0.1f;
 constexpr int FRONT_CARD_SLOT = 2;
 constexpr std::array<const char*, 3> BOOSTER_ICONS{"booster_ticket", "booster_wish", "booster_reward"};
 
@@ -168,18 +167,17 @@ void TrophyRoadItem::Init(const Reward& value, std::function<void()> claimed, in
 }
 
 void TrophyRoadItem::InitRewardCard() {
-    for (const auto& part :
-         {chest.Get() ? &chest->GetObject() : nullptr, powerup ? &powerup->GetObject() : nullptr, booster.Get(),
-          coinsIcon.Get(), keyIcon.Get(), avatarIcon ? &avatarIcon->GetObject() : nullptr,
-          emoteIcon ? &emoteIcon->GetObject() : nullptr}) {
-        if (part) {
-            part->SetActive(false);
-        }
-    }
+    SetShown(chest, false);
+    SetShown(powerup, false);
+    SetShown(booster, false);
+    SetShown(coinsIcon, false);
+    SetShown(keyIcon, false);
+    SetShown(avatarIcon, false);
+    SetShown(emoteIcon, false);
     SetShown(miniatures, false);
     SetShown(crown, IsExclusive());
-    if (!IsExclusive() && subTitle) {
-        subTitle->GetObject().SetActive(false);
+    if (!IsExclusive()) {
+        SetShown(subTitle, false);
     }
     emote = nullptr;
     if (reward->content.empty()) {
