@@ -7,10 +7,19 @@
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
 #include "game/ui/menus/chests/ChestClaimWindow.h"
+#include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
+namespace {
+
+/// Between one world's window closing and the next one's opening.
+constexpr float NEXT_ELEMENT_SECONDS = 0.4f;
+
+}  // namespace
 
 bool GameHost::IsLoggedIn() const {
     return PFManager::IsLoggedIn();
@@ -70,10 +79,42 @@ void GameHost::OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, st
     }
 }
 
-void GameHost::OpenNewElementWindow(char, BoosterMinutes, std::function<void()> claimed) {
-    if (claimed) {
-        claimed();
+// The window shows one world at a time, so those that open together take turns.
+void GameHost::OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) {
+    newElements.push_back({element, boosters, std::move(claimed)});
+    if (!isShowingElement) {
+        ShowNextElement();
     }
+}
+
+void GameHost::ShowNextElement() {
+    isShowingElement = !newElements.empty();
+    if (!isShowingElement) {
+        return;
+    }
+    NewElement next = std::move(newElements.front());
+    newElements.pop_front();
+    auto* window = SharedWindowManager::Open<NewElementWindow>();
+    if (!window) {
+        if (next.claimed) {
+            next.claimed();
+        }
+        ShowNextElement();
+        return;
+    }
+    window->Init(next.element, next.boosters, [this, claimed = std::move(next.claimed)] {
+        if (claimed) {
+            claimed();
+        }
+        Helper::I->InvokeIn(NEXT_ELEMENT_SECONDS, [this] { ShowNextElement(); });
+    });
+}
+
+std::optional<int> GameHost::ChestSkinChance() const {
+    if (!TrophyRoadScreen::I) {
+        return std::nullopt;
+    }
+    return TrophyRoadScreen::I->GetChestSkinChance();
 }
 
 }  // namespace vantorel

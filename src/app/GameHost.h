@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/data/Host.h"
 
 namespace vantorel {
@@ -23,14 +25,27 @@ public:
     void SetAllowedScreens(const std::vector<int>& screens) override;
 
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
-
-    // There are no such windows to ask or to tell, so these rewards are credited without being shown.
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
+
+    // The shop and its purchase windows are not in the menu yet, so these open nothing and the shop gives way.
     void OpenDealPurchaseWindow() override {}
     void OpenPassPurchaseWindow() override {}
-    std::optional<int> ChestSkinChance() const override { return std::nullopt; }
+    std::optional<int> ChestSkinChance() const override;
     ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
     float ShopRemainingSpace() const override { return 0; }
+
+private:
+    /// A world that waits for the window of the one before to close.
+    struct NewElement {
+        char element;
+        BoosterMinutes boosters;
+        std::function<void()> claimed;
+    };
+
+    void ShowNextElement();
+
+    std::deque<NewElement> newElements;
+    bool isShowingElement = false;
 };
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
 #include "game/startup/Loading.h"
+#include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -21,6 +22,9 @@ protected:
         } else if (Loading::I->resultState != Loading::ResultState::Off) {
             driver->Tap(Vec2(270, 860));
         } else {
+            if (HomeScreen::I && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD) {
+                driver->Wait(3);  // for the fill to reach the new ranks
+            }
             for (const InterfaceNode& node : InterfaceNode::List()) {
                 const auto isNode = [&node](const char* ending) { return node.path.ends_with(ending); };
                 if (node.tappable && std::ranges::any_of(WAYS_ON, isNode)) {
@@ -32,7 +36,9 @@ protected:
         driver->Wait(0.5);
     }
 
-    static constexpr std::array WAYS_ON{"PlayPlace/Play", "StartMatch", "Body/Claim"};
+    // Play leads to the trophy road while a rank waits there, whose claim leads home again.
+    static constexpr std::array WAYS_ON{"PlayPlace/Play",        "StartMatch",  "Body/Claim", "Free/Badge/Count",
+                                        "Exclusive/Badge/Count", "Buttons/Tab2"};
 };
 
 TEST_F(OnboardingTest, ANewPlayerIsLedThroughEveryStageByPlayingAlone) {
@@ -54,7 +60,8 @@ TEST_F(OnboardingTest, ARestartInAnyMenuLessonLeavesPlayWithinReach) {
         SCOPED_TRACE(saved);
         EnterMenu(static_cast<Stages>(saved));
         TapAndWait("PlayPlace/Play");
-        EXPECT_TRUE(GameController::I->gameState != GameController::GameState::Menu || !Windows().empty());
+        const bool onRoad = HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD;
+        EXPECT_TRUE(GameController::I->gameState != GameController::GameState::Menu || !Windows().empty() || onRoad);
     }
 }
 

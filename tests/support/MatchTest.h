@@ -1,9 +1,12 @@
 #pragma once
 
 #include "drive/WholeMatch.h"
+#include "engine/ui/Canvas.h"
 #include "game/course/round/LevelController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/road/TrophyRoadItem.h"
+#include "game/ui/toolkit/scrolling/TabBar.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 #include "support/GameTest.h"
 
@@ -52,7 +55,30 @@ protected:
 
     void StartMatch() {
         TapWhenShown("Play");
+        if (driver->WaitUntil([] { return HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD; },
+                              2)) {
+            ClaimNewRanks();
+            TapWhenShown("Tab2");
+            TapWhenShown("Play");
+        }
         TapWhenShown("StartMatch");
+    }
+
+    /// On the trophy road, as Play leads there while the highest rank reached waits for its claim.
+    void ClaimNewRanks() {
+        for (int tries = 0; tries < 20 && (HomeScreen::I->CanClaimTrophyRoadRank || !Windows().empty()); ++tries) {
+            driver->Wait(2);
+            if (!Windows().empty()) {
+                driver->Tap("Body/Claim");
+                continue;
+            }
+            for (const TrophyRoadItem* card : Find("RoadView").GetAllInChildren<TrophyRoadItem>()) {
+                if (card->GetState() == TrophyRoadItem::States::CanClaim && !card->IsLevelCard()) {
+                    driver->Tap(Driver::Flip(ScreenBounds(card->GetObject()).Center()));
+                    break;
+                }
+            }
+        }
     }
 
     void AwaitRound(GameState round) {

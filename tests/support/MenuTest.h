@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/SaveFile.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/menus/home/HomeScreen.h"
@@ -17,6 +18,10 @@ protected:
         launch.settings = {"developMenu=true"};
         Start().RunFrames(1);
         OnboardingController::I->SetLastStage(stage);
+        if (stage > OnboardingStage::TrophyRoad) {
+            // As the lesson of the trophy road left it: its first rank claimed.
+            SaveFile::I->SetInt("TrophyRoadClaimed_0", 1);
+        }
         if (prepare) {
             prepare();
         }

@@ -65,7 +65,10 @@ void ClaimRewards(Driver& driver) {
 
 GameLaunch AfterLessons(GameLaunch launch) {
     launch.settings.clear();
-    SaveFile(launch.dataFolder).SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
+    SaveFile save(launch.dataFolder);
+    save.SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
+    // The lesson of the trophy road has claimed its first rank.
+    save.SetInt("TrophyRoadClaimed_0", 1);
     return launch;
 }
 

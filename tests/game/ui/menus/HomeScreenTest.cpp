@@ -43,10 +43,11 @@ TEST_F(HomeScreenTest, PlayStartsAnEarlyMatchAtOnceAndShowsTheCoursesOfALaterOne
 TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
     EnterMenu(Stages::OnboardingFinished, [] {
         Player().Trophies = 200;
+        SaveFile::I->SetInt("TrophyRoadClaimed_22", 1);  // the rank that 200 trophies reach
         Player().AddPowerup(Enums::Powerup::Jump, 1);
         Player().AddPowerup(Enums::Powerup::Ghost, 1);
     });
-    for (const char* locked : {"Buttons/Tab0", "Buttons/Tab1", "EmotesButton", "TopBar/Keys"}) {
+    for (const char* locked : {"Buttons/Tab1", "EmotesButton", "TopBar/Keys"}) {
         TapAndWait(locked);
         EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME) << locked;
         driver->Tap(Vec2(270, 400));
