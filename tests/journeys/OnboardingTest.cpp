@@ -21,7 +21,7 @@ protected:
             driver->Run("putt");
         } else if (Loading::I->resultState != Loading::ResultState::Off) {
             driver->Tap(Vec2(270, 860));
-        } else {
+        } else if (!OpenChest()) {
             if (HomeScreen::I && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD) {
                 driver->Wait(3);  // for the fill to reach the new ranks
             }
@@ -34,6 +34,23 @@ protected:
             }
         }
         driver->Wait(0.5);
+    }
+
+    /// A chest deals its items to taps anywhere, and then offers to collect them.
+    bool OpenChest() {
+        const std::vector<std::string> windows = Windows();
+        if (std::ranges::find(windows, "ChestClaimWindow") == windows.end()) {
+            return false;
+        }
+        const std::vector<InterfaceNode> nodes = InterfaceNode::List();
+        const auto collect = std::ranges::find_if(
+            nodes, [](const InterfaceNode& node) { return node.tappable && node.path.ends_with("Preview/Collect"); });
+        if (collect != nodes.end()) {
+            driver->Tap(collect->path);
+        } else {
+            driver->Tap(Vec2(270, 480));
+        }
+        return true;
     }
 
     // Play leads to the trophy road while a rank waits there, whose claim leads home again.
