@@ -7,6 +7,9 @@
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/shop/DealPurchaseWindow.h"
+#include "game/ui/menus/shop/ShopWindow.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 
@@ -67,6 +70,18 @@ void GameHost::OpenNewElementWindow(char, BoosterMinutes, std::function<void()> 
     if (claimed) {
         claimed();
     }
+}
+
+void GameHost::OpenDealPurchaseWindow() {
+    SharedWindowManager::Open<DealPurchaseWindow>();
+}
+
+ShopItemOrder GameHost::ShopOrder() const {
+    return ShopWindow::I ? ShopWindow::I->Order : ShopItemOrder::NoPayment;
+}
+
+float GameHost::ShopRemainingSpace() const {
+    return ShopWindow::I ? ShopWindow::I->GetRemainingSpace() : 0;
 }
 
 }  // namespace vantorel

@@ -25,11 +25,11 @@ public:
     // There are no menu windows to ask or to tell, so rewards are credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
-    void OpenDealPurchaseWindow() override {}
+    void OpenDealPurchaseWindow() override;
     void OpenPassPurchaseWindow() override {}
     std::optional<int> ChestSkinChance() const override { return std::nullopt; }
-    ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
-    float ShopRemainingSpace() const override { return 0; }
+    ShopItemOrder ShopOrder() const override;
+    float ShopRemainingSpace() const override;
 };
 
 }  // namespace vantorel

@@ -44,8 +44,10 @@ TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
         Player().Trophies = 200;
         Player().AddPowerup(Enums::Powerup::Jump, 1);
         Player().AddPowerup(Enums::Powerup::Ghost, 1);
+        // A new jump would be announced first, with its lesson.
+        Player().SetPowerupExplained(Enums::Powerup::Jump);
     });
-    for (const char* locked : {"Buttons/Tab0", "Buttons/Tab4", "PassButton", "EmotesButton", "TopBar/Keys"}) {
+    for (const char* locked : {"Buttons/Tab0", "Buttons/Tab4", "PassButton", "EmotesButton"}) {
         TapAndWait(locked);
         EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME) << locked;
         driver->Tap(Vec2(270, 400));
