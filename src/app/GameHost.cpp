@@ -7,6 +7,7 @@
 #include "game/startup/NotificationManager.h"
 #include "game/startup/PFManager.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/pass/PassPurchaseWindow.h"
 #include "game/ui/menus/shop/DealPurchaseWindow.h"
 #include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
@@ -74,6 +75,10 @@ void GameHost::OpenNewElementWindow(char, BoosterMinutes, std::function<void()> 
 
 void GameHost::OpenDealPurchaseWindow() {
     SharedWindowManager::Open<DealPurchaseWindow>();
+}
+
+void GameHost::OpenPassPurchaseWindow() {
+    SharedWindowManager::Open<PassPurchaseWindow>();
 }
 
 ShopItemOrder GameHost::ShopOrder() const {

@@ -26,7 +26,7 @@ public:
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
     void OpenDealPurchaseWindow() override;
-    void OpenPassPurchaseWindow() override {}
+    void OpenPassPurchaseWindow() override;
     std::optional<int> ChestSkinChance() const override { return std::nullopt; }
     ShopItemOrder ShopOrder() const override;
     float ShopRemainingSpace() const override;

@@ -20,6 +20,7 @@ using testing::IsEmpty;
 
 constexpr int KEYS_PRICE = 1800;
 constexpr int PACK_PRICE = 1500;
+constexpr int PASS_PRICE = 2500;
 
 class ShopTest : public MenuTest {
 protected:
@@ -145,8 +146,11 @@ TEST_F(ShopTest, TheShopIsRefusedWhileTheContentIsLocal) {
     EXPECT_EQ(Player().Coins, 10);
 }
 
-TEST_F(ShopTest, TheShopListsThePassAndTheCoinPacksUntilThePassIsBought) {
-    EnterMenuOnline([] { Player().PassUnlocked = true; });
+TEST_F(ShopTest, TheShopListsThePassAndTheCoinPacksUntilThePassIsBoughtInIt) {
+    EnterMenuOnline([] {
+        Player().PassUnlocked = true;
+        Player().Coins = PASS_PRICE;
+    });
     TapAndWait("TopBar/Coins");
     ASSERT_THAT(Windows(), ElementsAre("ShopWindow"));
     EXPECT_EQ(ShopWindow::I->Order, ShopItemOrder::NoPayment);
@@ -161,15 +165,45 @@ TEST_F(ShopTest, TheShopListsThePassAndTheCoinPacksUntilThePassIsBought) {
     TapAndWait("Tile9/Buy");
     EXPECT_THAT(Windows(), ElementsAre("ShopWindow"));
     EXPECT_EQ(LabelOf("Shop/Panel/Body/Well/List/Tiles/Tile9/Buy/Face/Price"), "");
-    EXPECT_EQ(Player().Coins, TemporaryStorage::INITIAL_COINS);
+    EXPECT_EQ(Player().Coins, PASS_PRICE);
 
-    Player().PassPurchased = true;
-    driver->Wait(1);
+    TapAndWait("Tile1/PassLayout/Activate");
+    ASSERT_THAT(Windows(), ElementsAre("ShopWindow", "PassPurchaseWindow"));
+    TapAndWait("PassPurchase/Panel/Body/Activate");
+    EXPECT_TRUE(Player().PassPurchased);
+    EXPECT_EQ(Player().Coins, 0);
+    EXPECT_THAT(Windows(), ElementsAre("ShopWindow"));
     EXPECT_THAT(ShownTiles(), ElementsAre(8, 9, 10, 11, 12, 13));
 
     SharedWindowManager::CloseWindows();
     driver->Wait(1);
     EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(ShopTest, ThePassOfferTakesNothingFromAPlayerOneCoinShortAndShowsWhenItIsBought) {
+    EnterMenu(Stages::OnboardingFinished, [] {
+        Player().PassUnlocked = true;
+        Player().Coins = PASS_PRICE - 1;
+    });
+    Host::I->OpenPassPurchaseWindow();
+    driver->Wait(1);
+    ASSERT_THAT(Windows(), ElementsAre("PassPurchaseWindow"));
+    EXPECT_EQ(TextOf("Activate/Face/Row/Cost"), "2500");
+    EXPECT_EQ(TextOf("Month"), "March");
+    EXPECT_THAT(TextOf("HatName"), testing::EndsWith(" HAT"));
+    TapAndWait("PassPurchase/Panel/Body/Activate");
+    EXPECT_FALSE(Player().PassPurchased);
+    EXPECT_EQ(Player().Coins, PASS_PRICE - 1);
+    EXPECT_TRUE(HintShows("Hint81"));
+    EXPECT_THAT(Windows(), ElementsAre("PassPurchaseWindow"));
+
+    Player().PassPurchased = true;
+    SharedWindowManager::CloseWindows();
+    driver->Wait(1);
+    Host::I->OpenPassPurchaseWindow();
+    driver->Wait(1);
+    EXPECT_FALSE(Find("PassPurchase/Panel/Body/Activate").IsActive());
+    EXPECT_TRUE(Find("PassPurchase/Panel/Body/Purchased").IsActive());
 }
 
 TEST_F(ShopTest, ABoughtProductIsCreditedInFullWhenTheStoreReportsIt) {
