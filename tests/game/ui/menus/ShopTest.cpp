@@ -9,6 +9,7 @@
 #include "game/ui/menus/shop/DealPurchaseWindow.h"
 #include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/Helper.h"
+#include "support/MatchTest.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -230,6 +231,33 @@ TEST_F(ShopTest, ABoughtProductIsCreditedInFullWhenTheStoreReportsIt) {
     EXPECT_EQ(Player().Coins, coins + 35000);
 }
 
+// The special offers are switched off, and with them the button; it is put up here by hand.
+TEST_F(ShopTest, WithShowMoreAnOrderShowsWhatItListsAsFarAsThereIsRoomAndTheRestAfterATap) {
+    EnterMenuOnline();
+    const std::vector<std::pair<ShopItemOrder, std::vector<int>>> orders{{ShopItemOrder::NoCoins, {8, 10, 12}},
+                                                                         {ShopItemOrder::NoPayment, {8, 9, 10}},
+                                                                         {ShopItemOrder::Payment, {9, 10, 13}}};
+    for (const auto& [order, first] : orders) {
+        ShopWindow::Offer(order);
+        Find("Shop/Panel/Body/Well/ShowMore").SetActive(true);
+        ShopWindow::I->UpdateContent(true);
+        driver->Wait(1);
+        EXPECT_EQ(ShownTiles(), first) << static_cast<int>(order);
+        SharedWindowManager::CloseWindows();
+        driver->Wait(1);
+    }
+
+    // Room for two tiles and the button below them.
+    Find("Shop/Panel/Body/Well").size.y = 700;
+    ShopWindow::Offer(ShopItemOrder::NoCoins);
+    Find("Shop/Panel/Body/Well/ShowMore").SetActive(true);
+    ShopWindow::I->UpdateContent(true);
+    driver->Wait(1);
+    EXPECT_THAT(ShownTiles(), ElementsAre(8, 10));
+    TapAndWait("ShowMore");
+    EXPECT_THAT(ShownTiles(), ElementsAre(8, 9, 10, 11, 12, 13));
+}
+
 TEST_F(ShopTest, TicketTimeReadsInMinutesUnderAnHourAndInWholeHoursAbove) {
     EnterMenuOnline();
     ShopWindow::Offer(ShopItemOrder::NoPayment);
@@ -266,6 +294,27 @@ TEST_F(ShopTest, TheDealShowsWhatItHoldsInTodaysLookAndItsTileBuysNothing) {
 
     HomeScreen::I->StartGame();
     driver->Wait(1);
+    EXPECT_THAT(Windows(), IsEmpty());
+}
+
+class PowerupPurchaseTest : public MatchTest {};
+
+TEST_F(PowerupPurchaseTest, APackBoughtDuringARoundIsPaidAndReadyAtOnce) {
+    Launch();
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.Coins = PACK_PRICE;
+    player.AddPowerup(Enums::Powerup::Jump, 1);
+    player.AddPowerup(Enums::Powerup::Jump, -1);
+    player.SetPowerupExplained(Enums::Powerup::Jump);
+    StartMatch();
+    AwaitRound(GameState::PlayingFirst);
+    TapWhenShown("MainPage/Jump");
+    driver->Wait(1);
+    ASSERT_THAT(Windows(), ElementsAre("BuyBoosterWindow"));
+    TapWhenShown("BuyBooster/Panel/Body/Buy");
+    driver->Wait(1);
+    EXPECT_EQ(player.GetPowerupCount(Enums::Powerup::Jump), 3);
+    EXPECT_EQ(player.Coins, 0);
     EXPECT_THAT(Windows(), IsEmpty());
 }
 
