@@ -25,9 +25,10 @@ public:
     // There are no menu windows to ask or to tell, so rewards are credited without being shown.
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
+    std::optional<int> ChestSkinChance() const override { return std::nullopt; }
+
     void OpenDealPurchaseWindow() override;
     void OpenPassPurchaseWindow() override;
-    std::optional<int> ChestSkinChance() const override { return std::nullopt; }
     ShopItemOrder ShopOrder() const override;
     float ShopRemainingSpace() const override;
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/ui/menus/shop/ShopItem.h"
@@ -37,7 +36,6 @@ void ShopWindow::Describe(Fields& fields) {
     fields.Add("itemScrollAnimationDelay", itemScrollAnimationDelay);
     fields.Require("coinsLabel", coinsLabel);
     fields.Add("microOfferLabel", microOfferLabel);
-    fields.Add("coinsText", coinsText);
     fields.Require("content", content);
     fields.Require("showMoreButton", showMoreButton);
     fields.Add("microOfferBackground", microOfferBackground);

@@ -11,7 +11,6 @@ namespace vantorel {
 
 class Column;
 class Image;
-class Label;
 class ScrollView;
 class ShopItem;
 class UILabel;
@@ -58,7 +57,6 @@ private:
     float itemScrollAnimationDelay = 0.08f;
     Ref<UILabel> coinsLabel;
     Ref<UILabel> microOfferLabel;
-    Ref<Label> coinsText;
     Ref<ScrollView> content;
     Ref<CustomButton> showMoreButton;
     Ref<Image> microOfferBackground;
