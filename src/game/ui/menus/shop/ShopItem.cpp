@@ -110,7 +110,7 @@ void ShopItem::Setup(const ShopProduct& product, std::function<void()> purchased
     triggerBeforePurchase = beforePurchase;
     coinsText->text = Helper::FormatNumber(product.coins);
     LoadPrice();
-    if (smallContent) {
+    if (smallContent && largeContent) {
         if (product.label.empty() || preview) {
             PullTopEdge(*smallContent);
             PullTopEdge(*largeContent);
@@ -122,6 +122,8 @@ void ShopItem::Setup(const ShopProduct& product, std::function<void()> purchased
         } else {
             ShowPass();
         }
+    } else if (smallContent || largeContent) {
+        Log::Error("The shop tile {} needs both a small and a large layout", object->Path());
     }
     if (labelText && !product.label.empty()) {
         Helper::Translate(labelText, product.label);
