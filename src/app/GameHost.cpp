@@ -9,7 +9,10 @@
 #include "game/ui/menus/chests/ChestClaimWindow.h"
 #include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/pass/PassPurchaseWindow.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/menus/shop/DealPurchaseWindow.h"
+#include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
@@ -115,6 +118,22 @@ std::optional<int> GameHost::ChestSkinChance() const {
         return std::nullopt;
     }
     return TrophyRoadScreen::I->GetChestSkinChance();
+}
+
+void GameHost::OpenDealPurchaseWindow() {
+    SharedWindowManager::Open<DealPurchaseWindow>();
+}
+
+void GameHost::OpenPassPurchaseWindow() {
+    SharedWindowManager::Open<PassPurchaseWindow>();
+}
+
+ShopItemOrder GameHost::ShopOrder() const {
+    return ShopWindow::I ? ShopWindow::I->Order : ShopItemOrder::NoPayment;
+}
+
+float GameHost::ShopRemainingSpace() const {
+    return ShopWindow::I ? ShopWindow::I->GetRemainingSpace() : 0;
 }
 
 }  // namespace vantorel

@@ -26,13 +26,12 @@ public:
 
     void OpenChestClaimWindow(std::shared_ptr<Chest> chest, bool force, std::function<void()> claimed) override;
     void OpenNewElementWindow(char element, BoosterMinutes boosters, std::function<void()> claimed) override;
-
-    // The shop and its purchase windows are not in the menu yet, so these open nothing and the shop gives way.
-    void OpenDealPurchaseWindow() override {}
-    void OpenPassPurchaseWindow() override {}
     std::optional<int> ChestSkinChance() const override;
-    ShopItemOrder ShopOrder() const override { return ShopItemOrder::NoPayment; }
-    float ShopRemainingSpace() const override { return 0; }
+
+    void OpenDealPurchaseWindow() override;
+    void OpenPassPurchaseWindow() override;
+    ShopItemOrder ShopOrder() const override;
+    float ShopRemainingSpace() const override;
 
 private:
     /// A world that waits for the window of the one before to close.

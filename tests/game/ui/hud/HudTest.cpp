@@ -116,6 +116,8 @@ TEST_F(HudTest, ThePauseDialogLeadsToTheQuitWindowWhichGivesWayToALoad) {
 
 TEST_F(HudTest, APowerupIsArmedByATapAndUsedUpByTheShot) {
     Player().AddPowerup(Powerup::Jump, 1);
+    // Else Play would first offer its lesson.
+    Player().SetPowerupExplained(Powerup::Jump);
     const int owned = Player().GetPowerupCount(Powerup::Jump);
     StartRound();
     Tap("MainPage/Jump");

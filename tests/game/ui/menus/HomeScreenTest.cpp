@@ -46,8 +46,10 @@ TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
         SaveFile::I->SetInt("TrophyRoadClaimed_22", 1);  // the rank that 200 trophies reach
         Player().AddPowerup(Enums::Powerup::Jump, 1);
         Player().AddPowerup(Enums::Powerup::Ghost, 1);
+        // A new jump would be announced first, with its lesson.
+        Player().SetPowerupExplained(Enums::Powerup::Jump);
     });
-    for (const char* locked : {"Buttons/Tab1", "EmotesButton", "TopBar/Keys"}) {
+    for (const char* locked : {"Buttons/Tab1", "EmotesButton"}) {
         TapAndWait(locked);
         EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME) << locked;
         driver->Tap(Vec2(270, 400));
