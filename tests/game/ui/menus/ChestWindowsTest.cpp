@@ -206,12 +206,14 @@ TEST_F(ChestWindowsTest, AKeyOpensAWaitingChestAndWithoutOneTheChestStays) {
     TapAndWait("Chest0");
     ASSERT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
     EXPECT_THAT(TextOf("Clock/Time"), testing::StartsWith("5h 59m"));
+    // Without a key the key shop is offered, and the chest stays.
     TapAndWait("OpenNow");
-    EXPECT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
+    EXPECT_THAT(Windows(), ElementsAre("ChestUnlockWindow", "BuyKeysWindow"));
     EXPECT_EQ(Player().PendingChests().chests[0]->Type, Rarity::Rare);
+    driver->Run("key back");
+    driver->Wait(1);
+    ASSERT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
 
-    // The tap that follows puts the refusal's tooltip away.
-    driver->Tap(Driver::CenterOf("Clock/Time"));
     Player().Keys = 1;
     TapAndWait("OpenNow");
     EXPECT_THAT(Windows(), ElementsAre("ChestClaimWindow"));
