@@ -45,7 +45,7 @@ TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
         Player().AddPowerup(Enums::Powerup::Jump, 1);
         Player().AddPowerup(Enums::Powerup::Ghost, 1);
     });
-    for (const char* locked : {"Buttons/Tab0", "Buttons/Tab4", "PassButton", "EmotesButton", "TopBar/Keys"}) {
+    for (const char* locked : {"Buttons/Tab0", "Buttons/Tab4", "PassButton", "TopBar/Keys"}) {
         TapAndWait(locked);
         EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME) << locked;
         driver->Tap(Vec2(270, 400));

@@ -64,6 +64,7 @@ void EquipmentScreen::Create() {
         tabBar->DefaultTab = TabOf(Kind::Ball);
     }
     title->text = Helper::Translate(titles.at(static_cast<std::size_t>(tabBar->DefaultTab)));
+    clubSortButton->GetObject().SetActive(tabBar->DefaultTab == TabOf(Kind::Club));
     tabs.at(static_cast<std::size_t>(tabBar->DefaultTab))->SetVisible(true);
     debugButtons->SetActive(DevelopMenuController::DebugMode);
 }
@@ -217,6 +218,7 @@ void EquipmentScreen::OnTabScrollStarted() {
 
 void EquipmentScreen::OnTabScrollEnded(int to) {
     title->text = Helper::Translate(titles.at(static_cast<std::size_t>(to)));
+    clubSortButton->GetObject().SetActive(to == TabOf(Kind::Club));
     ScrollToTop(false);
     if (OnboardingController::I->Stage() != OnboardingStage::ClubUpgrade) {
         ScreenEntered();
