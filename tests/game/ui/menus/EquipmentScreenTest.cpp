@@ -213,5 +213,25 @@ TEST_F(EquipmentScreenTest, TheClubWindowEquipsAnOwnedClubButNotAMissingOne) {
     EXPECT_EQ(TextOf("Select/Face/Content/Text"), "Selected");
 }
 
+TEST_F(EquipmentScreenTest, ThePassPackCompletesThisMonthsHatAndAResetHidesAllCardsButTheHats) {
+    Enter(true, [] {
+        Player().Clubs()[1]->Complete();
+        Item(Kind::Ball, 3).Complete();
+    });
+    Hat& hat = *Catalogue::I->Find<Hat>(Player().CurrenPassUnlockHat());
+    ASSERT_FALSE(hat.IsComplete());
+    Player().PassPackClaimed = true;
+    EXPECT_TRUE(hat.IsComplete());
+
+    EquipmentScreen::I->ResetAll();
+    driver->Wait(0.5);
+    EXPECT_FALSE(Player().Clubs()[1]->Unlocked());
+    EXPECT_FALSE(Item(Kind::Ball, 3).Unlocked());
+    EXPECT_TRUE(FirstClub().IsComplete());
+    EXPECT_THAT(Shown("BallsPage/List/Content/Owned"), IsEmpty());
+    EXPECT_THAT(Shown("BallsPage/List/Content/Others"), IsEmpty());
+    EXPECT_THAT(Shown("HatsPage/List/Content/Owned"), ElementsAre(hat.name));
+}
+
 }  // namespace
 }  // namespace vantorel
