@@ -173,6 +173,25 @@ TEST_F(EquipmentScreenTest, AnUpgradePaysOnceAndKeepsItsLevelWhenTheGameEndsDuri
     driver.reset();
 }
 
+TEST_F(EquipmentScreenTest, AnUpgradeSortsTheClubsAgainWhenTheyAreSortedByWhatCanBeUpgraded) {
+    Enter(true, [] {
+        Player().Coins = 80;
+        FirstClub().SetParts(20);
+        Player().Clubs()[1]->Complete();
+    });
+    const std::string second = Player().Clubs()[1]->name;
+    const std::string owned = "ClubsPage/List/Content/Owned";
+    TapAndWait("SortButton");
+    TapAndWait("ByUpgradeable");
+    TapAndWait("ClubsSort/Panel/Close");
+    EXPECT_THAT(Shown(owned), ElementsAre(second, "Club_1"));
+
+    TapAndWait("Owned/Club_1");
+    TapAndWait("Upgrade");
+    driver->Wait(1);
+    EXPECT_THAT(Shown(owned), ElementsAre("Club_1", second));
+}
+
 TEST_F(EquipmentScreenTest, AnUpgradeOneCoinShortShowsWhyAndChangesNothing) {
     Enter(true, [] {
         Player().Coins = 79;
