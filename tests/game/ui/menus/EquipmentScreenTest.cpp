@@ -1,4 +1,8 @@
-#include "engine/platform/SaveFile.h"
+#include "engine/render/effects/Particles.h"
+#include "engine/render/effects/Ribbon.h"
+#include "game/course/ball/BallOutfit.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/match/GameController.h"
 #include "game/onboarding/HintManager.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
@@ -95,6 +99,23 @@ TEST_F(EquipmentScreenTest, ATapEquipsWhatIsOwnedAndNothingElseAndTheChoiceOutli
     EXPECT_EQ(Player().GetCustomization(Kind::Ball), 3);
     EXPECT_TRUE(IsOutlined(Item(Kind::Ball, 3)));
     EXPECT_FALSE(IsOutlined(Item(Kind::Ball, 0)));
+}
+
+TEST_F(EquipmentScreenTest, ATrailEquippedHereIsWornInTheNextMatch) {
+    constexpr int PUFFS = 2;
+    Enter(false, [] { Item(Kind::Trail, PUFFS).Complete(); });
+    ASSERT_EQ(Item(Kind::Trail, PUFFS).look.family, "puffs");
+    TapAndWait("Page2");
+    TapAndWait("Owned/" + Item(Kind::Trail, PUFFS).name);
+    TapAndWait(HOME_TAB);
+    TapAndWait("PlayPlace/Play");
+    ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
+    TapAndWait("StartMatch");
+    ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 60));
+    const Ref<Object> trail = PlayerController::I->outfit->trail;
+    ASSERT_TRUE(trail);
+    EXPECT_TRUE(trail->GetInChildren<Particles>());
+    EXPECT_FALSE(trail->GetInChildren<Ribbon>());
 }
 
 TEST_F(EquipmentScreenTest, AnItemThatIsCompletedMovesUpWithABadgeThatClearsWhenItIsSeen) {
