@@ -5,11 +5,32 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/AppWindow.h"
+#include "engine/render/gl/Gpu.h"
+
 namespace vantorel {
 
 std::map<std::string_view, Benchmark::Run>& Benchmark::All() {
     static std::map<std::string_view, Run> all;
     return all;
+}
+
+GameLaunch InWindow(GameLaunch launch) {
+    if (std::getenv("DISPLAY")) {
+        launch.windowTitle = "Benchmark";
+    }
+    return launch;
+}
+
+void Show(Game& game) {
+    game.Window().PresentAtOnce();
+    Gpu::Finish();
+}
+
+void DrawFrame(Game& game) {
+    game.RunFrame();
+    game.Draw();
+    Show(game);
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {

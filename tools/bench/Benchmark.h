@@ -19,6 +19,15 @@ struct Benchmark {
     static std::map<std::string_view, Run>& All();
 };
 
+/// Without a display the window stays hidden, which leaves out what showing a frame costs.
+GameLaunch InWindow(GameLaunch launch);
+
+/// Waits until the frame has been drawn and shown.
+void Show(Game& game);
+
+/// Runs a frame, draws it and shows it.
+void DrawFrame(Game& game);
+
 /// Prints "name value unit".
 void Report(std::string_view name, double value, std::string_view unit);
 

@@ -2,7 +2,6 @@
 #include "drive/Driver.h"
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/ReferenceQuad.h"
 #include "engine/scene/World.h"
 #include "game/course/round/SceneController.h"
@@ -16,25 +15,6 @@ constexpr int FRAMES_A_SHOT = 150;
 constexpr int FRAMES_A_COURSE = 300;
 constexpr int ROUNDS_A_LEVEL = 10;
 constexpr std::array SKILL_LEVELS{0.0f, 0.3f, 0.6f, 1.0f};
-
-/// Without a display the window stays hidden, which leaves out what showing a frame costs.
-GameLaunch InWindow(GameLaunch launch) {
-    if (std::getenv("DISPLAY")) {
-        launch.windowTitle = "Benchmark";
-    }
-    return launch;
-}
-
-void Show(Game& game) {
-    game.Window().PresentAtOnce();
-    Gpu::Finish();
-}
-
-void DrawFrame(Game& game) {
-    game.RunFrame();
-    game.Draw();
-    Show(game);
-}
 
 /// The two kinds of frame take turns, so that a busy machine slows both alike.
 void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQuad& quad) {

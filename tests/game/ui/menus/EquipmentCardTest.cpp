@@ -76,6 +76,10 @@ TEST_F(EquipmentCardTest, ACardThatIsBoundAgainForgetsItsFormerItem) {
     other.Complete();
     other.level = 3;
     other.SetParts(10);
+    // The equipment screen's own cards would count as well.
+    for (EquipmentCard* listed : Find("Equipment").GetAllInChildren<EquipmentCard>(Search::IncludeInactive)) {
+        listed->CountForNotifications = false;
+    }
     card->CountForNotifications = true;
     card->Setup(FirstClub(), list);
     card->Setup(other, list);

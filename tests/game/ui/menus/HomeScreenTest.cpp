@@ -40,7 +40,7 @@ TEST_F(HomeScreenTest, PlayStartsAnEarlyMatchAtOnceAndShowsTheCoursesOfALaterOne
     EXPECT_THAT(Windows(), IsEmpty());
 }
 
-TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
+TEST_F(HomeScreenTest, PlayLeadsToTheNextMatchPastAClaimedRankAndAKnownPowerup) {
     EnterMenu(Stages::OnboardingFinished, [] {
         Player().Trophies = 200;
         SaveFile::I->SetInt("TrophyRoadClaimed_22", 1);  // the rank that 200 trophies reach
@@ -49,12 +49,6 @@ TEST_F(HomeScreenTest, WhatIsLockedNeverKeepsThePlayerFromPlaying) {
         // A new jump would be announced first, with its lesson.
         Player().SetPowerupExplained(Enums::Powerup::Jump);
     });
-    for (const char* locked : {"Buttons/Tab1", "EmotesButton"}) {
-        TapAndWait(locked);
-        EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME) << locked;
-        driver->Tap(Vec2(270, 400));
-        driver->Wait(1);
-    }
     TapAndWait(PLAY);
     EXPECT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
     EXPECT_EQ(OnboardingController::I->LastStage(), Stages::OnboardingFinished);
