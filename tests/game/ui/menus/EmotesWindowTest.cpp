@@ -84,7 +84,7 @@ TEST_F(EmotesWindowTest, ALockedEmoteOnlyPlaysAndAnExclusiveOneShowsOnceItIsUnlo
     EXPECT_TRUE(ButtonOf(locked).IsPlaying());
     EXPECT_THAT(Saved(), ElementsAre(&EmoteAt(0), &EmoteAt(1), &EmoteAt(2)));
     const auto nodes = InterfaceNode::List();
-    EXPECT_TRUE(std::ranges::any_of(nodes, [](const auto& node) { return node.text == HintManager::GetHintText(90); }));
+    EXPECT_TRUE(std::ranges::any_of(nodes, [](const auto& node) { return node.text == HintManager::GetHintText(91); }));
     driver->Tap(Vec2(270, 188));  // on the panel, where the tooltip goes
 
     Player().UnlockEmote(exclusive.name);
