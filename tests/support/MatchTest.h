@@ -4,6 +4,7 @@
 #include "game/course/round/LevelController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 #include "support/GameTest.h"
 
@@ -50,9 +51,14 @@ protected:
         AwaitHome();
     }
 
+    /// The first tap on the level machine's Play hurries its reels, and the second, once they rest, starts the match.
     void StartMatch() {
         TapWhenShown("Play");
         TapWhenShown("StartMatch");
+        Await("the reels", [] { return !LevelEntryWindow::I || !LevelEntryWindow::I->IsGenerating(); });
+        if (!Windows().empty()) {
+            driver->Tap("StartMatch");
+        }
     }
 
     void AwaitRound(GameState round) {
