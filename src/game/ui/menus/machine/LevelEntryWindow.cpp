@@ -13,10 +13,13 @@
 #include "game/ui/menus/equipment/EquipmentStatsProgressBar.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
+#include "game/ui/menus/machine/LevelEntryWishWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
+#include "game/ui/toolkit/displays/UILabel.h"
 #include "game/ui/toolkit/sound/SoundController.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 namespace {
@@ -45,11 +48,21 @@ void LevelEntryWindow::Describe(Fields& fields) {
     fields.Require("rightArrow", rightArrow);
     fields.Require("mainAnim", mainAnim);
     fields.Add("slotAnimationLength", slotAnimationLength);
+    fields.Require("wishButton", wishButton);
+    fields.Require("uiLabel", uiLabel);
+    fields.Require("uiLabelIcon", uiLabelIcon);
+    fields.Require("wishText", wishText);
 }
 
 void LevelEntryWindow::Create() {
     Window::Create();
     playButton->OnTap.Subscribe(this, &LevelEntryWindow::OnPlayButtonTapped);
+    defaultElementIcon = uiLabelIcon->sprite;
+    wishButton->OnTap.Subscribe(this, [this] {
+        if (!slotsGenerating) {
+            SharedWindowManager::Open<LevelEntryWishWindow>();
+        }
+    });
     OnOpened.Subscribe(this, &LevelEntryWindow::OnWindowOpened);
     const OnboardingController& onboarding = *OnboardingController::I;
     if (onboarding.LastStage() >= OnboardingStage::FirstGame && !onboarding.PowerupOnboarding()) {
@@ -65,6 +78,23 @@ void LevelEntryWindow::Start() {
         mainAnim->Play(0);
         Delay(MATCH_STAGGER, [this] { UpdateCard(slotsGenerating); });
     });
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.ElementWishReset.Subscribe(this, &LevelEntryWindow::UpdateLabel);
+    player.ElementWishChanged.Subscribe(this, &LevelEntryWindow::UpdateLabel);
+    player.ElementWishCountdownChanged.Subscribe(this, [this](TimeSpan left) { uiLabel->SetRemainingTime(left); });
+    UpdateLabel();
+}
+
+void LevelEntryWindow::UpdateLabel() {
+    const TemporaryStorage& player = *TemporaryStorage::I;
+    const bool running = player.elementWishEndTime.has_value();
+    if (running) {
+        Helper::SetText(wishText, "");
+    } else {
+        Helper::Translate(wishText, "LevelsWish");
+    }
+    uiLabel->GetObject().SetActive(running);
+    uiLabelIcon->sprite = running ? Helper::I->GetElementIcon(player.ElementWish()) : defaultElementIcon;
 }
 
 Object& LevelEntryWindow::GetCurrentSlot(int index) const {
@@ -85,6 +115,8 @@ void LevelEntryWindow::OnWindowOpened(bool opened) {
     if (!slotsGenerated && !lessonSpins) {
         GenerateSlots();
     }
+    wishButton->GetObject().SetActive(TemporaryStorage::I->ElementWishUnlocked);
+    UpdateLabel();
     const bool closable = !lessonSpins && OnboardingController::I->Stage() != OnboardingStage::PowerupMagnet;
     GetCloseButton()->GetObject().SetActive(closable);
 }

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "engine/render/flat/Sprite.h"
 #include "game/ui/toolkit/windows/Window.h"
 
 namespace vantorel {
 
 class EquipmentCard;
+class Image;
+class UILabel;
 class EquipmentStatsProgressBar;
 class Label;
 class LevelEntrySlot;
@@ -45,6 +48,7 @@ private:
     void UpdateCard(bool hideElementalBonus);
     void MatchedElements(const std::vector<std::vector<int>>& groups, const std::vector<int>& icons);
     void OnPlayButtonTapped();
+    void UpdateLabel();
 
     std::array<Ref<LevelEntrySlot>, 3> slots;
     std::array<Ref<Label>, 3> courseNames;
@@ -52,6 +56,11 @@ private:
     Ref<SequencePlayer> leftArrow;
     Ref<SequencePlayer> rightArrow;
     Ref<SequencePlayer> mainAnim;
+    Ref<CustomButton> wishButton;
+    Ref<UILabel> uiLabel;
+    Ref<Image> uiLabelIcon;
+    Ref<Label> wishText;
+    Sprite defaultElementIcon;
 
     /// Seconds the reels spin before the first is told to stop.
     float slotAnimationLength = 1;
