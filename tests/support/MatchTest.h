@@ -41,7 +41,12 @@ protected:
         driver->Tap(pathEnding);
     }
 
+    /// Before the week's first match the gems ladder opens by itself once; the player closes it.
     void AwaitHome() {
+        Await("the home screen", [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; });
+        if (Windows() == std::vector<std::string>{"GemsMadnessWindow"}) {
+            driver->Tap("GemsMadness/Panel/Close");
+        }
         Await("the home screen", [] { return HomeScreen::I && CanTap("/Play") && Windows().empty(); });
         driver->Wait(2);
     }

@@ -126,17 +126,14 @@ TEST_F(GemsMadnessTest, TheLadderShowsClaimedNextAndLockedStepsAndStartsOverEach
 
 TEST_F(GemsMadnessTest, TheWindowOpensByItselfOnlyBeforeTheWeeksFirstMatch) {
     EnterMenu();
+    EXPECT_TRUE(weeklyEventShown);
     AwaitRestingHome();
-    EXPECT_THAT(Windows(), ElementsAre("GemsMadnessWindow"));
-    driver->Run("key back");
-    driver->Wait(1);
     HomeScreen::I->UpdateGemsMadnessVisibility(true);
     driver->Wait(1);
     EXPECT_THAT(Windows(), Not(Contains("GemsMadnessWindow")));
 
     EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().GemsFirstGamePlayed = true; });
-    AwaitRestingHome();
-    EXPECT_THAT(Windows(), Not(Contains("GemsMadnessWindow")));
+    EXPECT_FALSE(weeklyEventShown);
 }
 
 }  // namespace
