@@ -22,7 +22,7 @@ protected:
         });
         TapAndWait("PlayPlace/Play");
         driver->Wait(7);
-        TapAndWait("LevelEntry/Panel/Body/Wish");
+        TapAndWait("Options/Wish");
         ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow", "LevelEntryWishWindow"));
     }
 
@@ -55,7 +55,7 @@ TEST_F(ElementWishTest, ARunningWishTurnsToAnotherWorldForFreeAndPayingOnlyRerol
     TapAndWait("Activate");
     const DateTime end = *Player().elementWishEndTime;
     driver->Wait(7);
-    TapAndWait("LevelEntry/Panel/Body/Wish");
+    TapAndWait("Options/Wish");
     TapAndWait("Chooser/Next");
     EXPECT_EQ(Player().ElementWish(), 'B');
     EXPECT_EQ(Player().Coins, COINS - LevelEntryWishWindow::PRICE);

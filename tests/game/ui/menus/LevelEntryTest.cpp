@@ -88,5 +88,30 @@ TEST_F(LevelEntryTest, NewCoursesSpinTheReelsAgainWhileTheWindowIsOpen) {
     }
 }
 
+TEST_F(LevelEntryTest, TheAutoselectSwitchShowsOnceExplainedAndPicksTheClubThatSuitsTheCourses) {
+    EnterMenu();
+    TapAndWait(PLAY);
+    EXPECT_FALSE(LevelEntryWindow::I->GetObject().Find("Autoselect")->IsActive());
+
+    EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().AutoselectExplained = true; });
+    std::vector<Customization*> selected;
+    Customization::OnCustomizationSelected.Subscribe(this, [&](Customization& item) { selected.push_back(&item); });
+    TapAndWait(PLAY);
+    driver->Wait(7);
+    ASSERT_TRUE(Player().AutoselectClub);
+    EXPECT_TRUE(selected.empty());
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_TRUE(Player().Autoselect);
+    EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
+
+    // From now on every spin ends on that club.
+    selected.clear();
+    Player().GenerateLevels(false, 1);
+    driver->Wait(8);
+    EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_FALSE(Player().Autoselect);
+}
+
 }  // namespace
 }  // namespace vantorel

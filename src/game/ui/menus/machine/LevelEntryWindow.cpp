@@ -5,8 +5,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/onboarding/HintManager.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
@@ -17,6 +19,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
+#include "game/ui/toolkit/buttons/CustomToggle.h"
 #include "game/ui/toolkit/displays/UILabel.h"
 #include "game/ui/toolkit/sound/SoundController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
@@ -52,6 +55,8 @@ void LevelEntryWindow::Describe(Fields& fields) {
     fields.Require("uiLabel", uiLabel);
     fields.Require("uiLabelIcon", uiLabelIcon);
     fields.Require("wishText", wishText);
+    fields.Require("autoselectObject", autoselectObject);
+    fields.Require("autoSelectButton", autoSelectButton);
 }
 
 void LevelEntryWindow::Create() {
@@ -64,6 +69,9 @@ void LevelEntryWindow::Create() {
         }
     });
     OnOpened.Subscribe(this, &LevelEntryWindow::OnWindowOpened);
+    autoSelectButton->OnTap.Subscribe(this, &LevelEntryWindow::SwitchAutoSelect);
+    autoselectObject->SetActive(TemporaryStorage::I->AutoselectExplained);
+    UpdateAutoselectButton();
     const OnboardingController& onboarding = *OnboardingController::I;
     if (onboarding.LastStage() >= OnboardingStage::FirstGame && !onboarding.PowerupOnboarding()) {
         TemporaryStorage::I->GenerateLevels(false, 1);
@@ -187,8 +195,39 @@ void LevelEntryWindow::OnReelStopped(int index, bool settled) {
     TemporaryStorage& player = *TemporaryStorage::I;
     if (player.Autoselect && player.AutoselectClub) {
         player.AutoselectClub->Select();
+        return;
     }
     UpdateCard(false);
+    ExplainAutoselect();
+}
+
+void LevelEntryWindow::ExplainAutoselect() {
+    TemporaryStorage& player = *TemporaryStorage::I;
+    const auto clubs = player.Clubs();
+    const auto complete = std::ranges::count_if(clubs, [](const Club* club) { return club->IsComplete(); });
+    const std::optional<OnboardingStage> saved = OnboardingController::I->LastStage();
+    if (player.AutoselectExplained || complete < 2 || !IsOpened || !saved || *saved < OnboardingStage::GemsMadness) {
+        return;
+    }
+    player.AutoselectExplained = true;
+    autoselectObject->SetActive(true);
+    if (OnboardingOverlay::I) {
+        OnboardingOverlay::I->Deactivate(false);
+    }
+    HintManager::Instance->NewHintBubble(Helper::Translate("TurnOnAutoselect"), autoSelectButton->GetObject());
+}
+
+void LevelEntryWindow::SwitchAutoSelect() {
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.Autoselect = !player.Autoselect;
+    UpdateAutoselectButton();
+    if (player.Autoselect && !slotsGenerating && player.AutoselectClub) {
+        player.AutoselectClub->Select();
+    }
+}
+
+void LevelEntryWindow::UpdateAutoselectButton() {
+    autoSelectButton->Setup(TemporaryStorage::I->Autoselect);
 }
 
 void LevelEntryWindow::ShowCourseNames(bool shown) {

@@ -7,6 +7,7 @@
 
 namespace vantorel {
 
+class CustomToggle;
 class EquipmentCard;
 class Image;
 class UILabel;
@@ -49,6 +50,9 @@ private:
     void MatchedElements(const std::vector<std::vector<int>>& groups, const std::vector<int>& icons);
     void OnPlayButtonTapped();
     void UpdateLabel();
+    void SwitchAutoSelect();
+    void UpdateAutoselectButton();
+    void ExplainAutoselect();
 
     std::array<Ref<LevelEntrySlot>, 3> slots;
     std::array<Ref<Label>, 3> courseNames;
@@ -61,6 +65,8 @@ private:
     Ref<Image> uiLabelIcon;
     Ref<Label> wishText;
     Sprite defaultElementIcon;
+    Ref<Object> autoselectObject;
+    Ref<CustomToggle> autoSelectButton;
 
     /// Seconds the reels spin before the first is told to stop.
     float slotAnimationLength = 1;
