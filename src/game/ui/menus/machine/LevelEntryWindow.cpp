@@ -3,6 +3,7 @@
 #include "engine/animation/SequencePlayer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/InterfaceParticles.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/HintManager.h"
@@ -57,6 +58,9 @@ void LevelEntryWindow::Describe(Fields& fields) {
     fields.Require("wishText", wishText);
     fields.Require("autoselectObject", autoselectObject);
     fields.Require("autoSelectButton", autoSelectButton);
+    fields.Require("coinBurst", coinBurst);
+    fields.Require("lockOverlay", lockOverlay);
+    fields.Require("lockedClubsText", lockedClubsText);
 }
 
 void LevelEntryWindow::Create() {
@@ -72,6 +76,8 @@ void LevelEntryWindow::Create() {
     autoSelectButton->OnTap.Subscribe(this, &LevelEntryWindow::SwitchAutoSelect);
     autoselectObject->SetActive(TemporaryStorage::I->AutoselectExplained);
     UpdateAutoselectButton();
+    Helper::SetText(lockedClubsText, Helper::Translate("ClubsUnlockAt") + " " +
+                                         std::to_string(TemporaryStorage::I->FirstClubUnlockRank() + 1));
     const OnboardingController& onboarding = *OnboardingController::I;
     if (onboarding.LastStage() >= OnboardingStage::FirstGame && !onboarding.PowerupOnboarding()) {
         TemporaryStorage::I->GenerateLevels(false, 1);
@@ -124,6 +130,7 @@ void LevelEntryWindow::OnWindowOpened(bool opened) {
         GenerateSlots();
     }
     wishButton->GetObject().SetActive(TemporaryStorage::I->ElementWishUnlocked);
+    lockOverlay->SetActive(!TemporaryStorage::I->FirstClubUnlocked());
     UpdateLabel();
     const bool closable = !lessonSpins && OnboardingController::I->Stage() != OnboardingStage::PowerupMagnet;
     GetCloseButton()->GetObject().SetActive(closable);
@@ -188,6 +195,9 @@ void LevelEntryWindow::OnReelStopped(int index, bool settled) {
     OnboardingController::I->LevelMachineStopped();
     slotsGenerating = false;
     ShowCourseNames(true);
+    if (slots.back()->IsCoinLevel()) {
+        coinBurst->Play();
+    }
     if (OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet) {
         UpdateCard(true);
         return;

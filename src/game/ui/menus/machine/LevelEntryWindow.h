@@ -8,6 +8,7 @@
 namespace vantorel {
 
 class CustomToggle;
+class InterfaceParticles;
 class EquipmentCard;
 class Image;
 class UILabel;
@@ -67,6 +68,11 @@ private:
     Sprite defaultElementIcon;
     Ref<Object> autoselectObject;
     Ref<CustomToggle> autoSelectButton;
+    Ref<InterfaceParticles> coinBurst;
+
+    /// Covers the club while no club is open yet.
+    Ref<Object> lockOverlay;
+    Ref<Label> lockedClubsText;
 
     /// Seconds the reels spin before the first is told to stop.
     float slotAnimationLength = 1;
