@@ -111,6 +111,10 @@ void LevelEntryWindow::UpdateLabel() {
     uiLabelIcon->sprite = running ? Helper::I->GetElementIcon(player.ElementWish()) : defaultElementIcon;
 }
 
+Object& LevelEntryWindow::GetUILabel() const {
+    return wishButton->GetObject();
+}
+
 Object& LevelEntryWindow::GetCurrentSlot(int index) const {
     return slots.at(index)->GetSlot(1);
 }

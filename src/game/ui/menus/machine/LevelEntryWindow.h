@@ -27,6 +27,8 @@ public:
 
     CustomButton& GetPlayButton() const { return *playButton; }
     EquipmentCard& GetClubCard() const { return *clubCard; }
+    /// The wish button.
+    Object& GetUILabel() const;
     Object& GetCurrentSlot(int index) const;
     Object& GetFinalSlotElementIcon(int index) const;
     LevelEntrySlot& GetSlot(int index) const { return *slots.at(index); }
