@@ -5,6 +5,7 @@
 #include "game/course/round/LevelController.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/menus/road/TrophyRoadItem.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
@@ -43,7 +44,12 @@ protected:
         driver->Tap(pathEnding);
     }
 
+    /// Before the week's first match the gems ladder opens by itself once; the player closes it.
     void AwaitHome() {
+        Await("the home screen", [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; });
+        if (Windows() == std::vector<std::string>{"GemsMadnessWindow"}) {
+            driver->Tap("GemsMadness/Panel/Close");
+        }
         Await("the home screen", [] { return HomeScreen::I && CanTap("/Play") && Windows().empty(); });
         driver->Wait(2);
     }
@@ -53,6 +59,7 @@ protected:
         AwaitHome();
     }
 
+    /// The first tap on the level machine's Play hurries its reels, and the second, once they rest, starts the match.
     void StartMatch() {
         TapWhenShown("Play");
         if (driver->WaitUntil([] { return HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD; },
@@ -62,6 +69,10 @@ protected:
             TapWhenShown("Play");
         }
         TapWhenShown("StartMatch");
+        Await("the reels", [] { return !LevelEntryWindow::I || !LevelEntryWindow::I->IsGenerating(); });
+        if (!Windows().empty()) {
+            driver->Tap("StartMatch");
+        }
     }
 
     /// On the trophy road, as Play leads there while the highest rank reached waits for its claim.

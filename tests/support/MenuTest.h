@@ -28,12 +28,21 @@ protected:
         driver->RunFrames(1);
         launch.settings.clear();
         ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        // Before the week's first match the gems ladder opens by itself once; the player closes it.
+        weeklyEventShown = Windows() == std::vector<std::string>{"GemsMadnessWindow"};
+        if (weeklyEventShown) {
+            driver->Tap("GemsMadness/Panel/Close");
+            driver->Wait(0.5);
+        }
     }
 
     void TapAndWait(std::string_view pathEnding) {
         driver->Tap(pathEnding);
         driver->Wait(1);
     }
+
+    /// The last EnterMenu found the gems ladder open by itself.
+    bool weeklyEventShown = false;
 
     static TemporaryStorage& Player() { return *TemporaryStorage::I; }
     static Club& FirstClub() { return *Player().Clubs().front(); }

@@ -267,6 +267,8 @@ TEST_F(HudTest, NamesAndBubblesFollowTheBallsThatAreInSight) {
     place(0, 8);
     place(1, 40);
     place(2, -5);
+    // A bubble that its replay sent before it was stopped runs out first.
+    ASSERT_TRUE(driver->WaitUntil([] { return !Shows("BallBubble3"); }, 5));
     Opponent(3).opponentInHoleFired = true;
     for (int ball = 1; ball <= 4; ++ball) {
         EmotesManager::I->SendEmote(*Player().GetEmote(0), ball);

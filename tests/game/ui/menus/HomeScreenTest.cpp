@@ -34,6 +34,7 @@ TEST_F(HomeScreenTest, PlayStartsAnEarlyMatchAtOnceAndShowsTheCoursesOfALaterOne
     TapAndWait(PLAY);
     ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
     EXPECT_FALSE(IsInMatch());
+    driver->Wait(8);
     EXPECT_EQ(TextOf("Course2/CourseName"), Helper::Translate(Player().GeneratedLevels[2]->translationID));
     TapAndWait("StartMatch");
     EXPECT_TRUE(IsInMatch());

@@ -2,6 +2,7 @@
 
 #include "engine/animation/SequencePlayer.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Console.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/data/TemporaryStorage.h"
@@ -14,6 +15,7 @@
 #include "game/ui/menus/chests/ChestUnlockWindow.h"
 #include "game/ui/menus/emotes/EmotesWindow.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
+#include "game/ui/menus/gems/GemsMadnessManager.h"
 #include "game/ui/menus/gems/GemsMadnessWindow.h"
 #include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
@@ -96,6 +98,10 @@ void HomeScreen::LevelSelect() {
 
 void HomeScreen::Create() {
     I = this;
+    Console::I->Register(this, "add.gm", "Add gems to gems madness", {"amount"}, [this](int amount) {
+        TemporaryStorage::I->Gems += amount;
+        AnimateRewards(amount, 0, 0, std::nullopt, -1);
+    });
     buttonsInSidebar = {leftSideBar->ChildCount(), rightSideBar->ChildCount()};
     tourButton->OnTap.Subscribe(this, &HomeScreen::OnPlayTapped);
     BindFeatureButtons();
@@ -113,7 +119,10 @@ void HomeScreen::Start() {
 
     UpdateBallSprite();
     UpdateGemsMadnessVisibility(false);
-    UpdateGemsMadnessProgress();
+    GemsMadnessManager::I->OnProgressChanged.Subscribe(this, &HomeScreen::UpdateGemsMadnessProgress);
+    GemsMadnessManager::I->UpdateGems();
+    UpdateGemsMadnessNotification();
+    UpdateGoldenTreasureNotification();
     UpdateChestsButtons(true);
     Delay(ONBOARDING_GATE_DELAY, [this] { UpdateOnboardingState(); });
     dealButton->GetObject().SetActive(false);
@@ -188,7 +197,7 @@ void HomeScreen::ListenToPlayer() {
     player.DealCountdownChanged.Subscribe(this, [this](TimeSpan left) { dealButton->UpdateTime(left); });
     player.RewardBoosterCountdownChanged.Subscribe(this, [this](TimeSpan left) { tourButton->SetLabelText(left); });
     player.RewardBoosterChanged.Subscribe(this, &HomeScreen::ShowRewardBooster);
-    player.GemsReset.Subscribe(this, &HomeScreen::UpdateGemsMadnessProgress);
+    player.GemsChanged.Subscribe(this, [this](const int&) { UpdateGemsMadnessNotification(); });
     player.OnPassUnlocked.Subscribe(this, [this](bool unlocked) { passButton->GetObject().SetActive(unlocked); });
     player.OnEmotesUnlocked.Subscribe(this, [this](bool unlocked) { emotesButton->GetObject().SetActive(unlocked); });
     player.KeysChanged.Subscribe(this, &HomeScreen::UpdateKeys);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,14 @@ public:
     void AnimateRewards(int gems, int crowns, int trophies, std::optional<Enums::Rarity> chest, int others);
     void UpdateGemsMadnessVisibility(bool showWindow);
 
+    /// Follows GemsMadnessManager::OnProgressChanged, and claims each step of the ladder that the bar reaches.
+    void UpdateGemsMadnessProgress(int currentGems, int targetGems, int phase);
+    void UpdateGemsMadnessNotification();
+    void UpdateGoldenTreasureNotification();
+
+    /// A fly-in runs, and the menu takes no input.
+    bool IsAnimatingRewards() const;
+
     /// Null when both side bars are full.
     TournamentButton* AddButtonToLeft() { return AddButtonToSideBar(true, false); }
     TournamentButton* AddButtonToRight() { return AddButtonToSideBar(false, false); }
@@ -118,7 +127,10 @@ private:
     void OnBallLanded();
 
     // The rewards
-    void UpdateGemsMadnessProgress();
+    void AnimateGemsReward(int gems, std::function<void()> onFinished);
+    void FlyRest(int crowns, int trophies, std::optional<Enums::Rarity> chest, int others);
+    void FinishGemsPart();
+    void ClaimReachedGemsLevels();
     void FlyTrophies(int trophies);
     void FlyChest();
     void FlyOthers(int others, bool areCoins);
@@ -164,6 +176,9 @@ private:
     /// Left and right.
     std::array<int, 2> buttonsInSidebar{};
     bool gemsMadnessWindowOpened = false;
+
+    /// What the fly-in does once the gems have arrived and every step they reach is claimed. It runs once.
+    std::function<void()> gemsMadnessClaimingFinished;
     Tween ballDrop;
 };
 

@@ -83,6 +83,9 @@ void HomeScreen::OnBallLanded() {
     UpdateBallShadow(BallRestingHeight());
     emotesButton->Fade(true);
     MenuLoaded = true;
+    // Steps of the gems ladder that were reached but not claimed, say before a quit, are claimed once the menu is
+    // there: a chest window during start-up would hold the loading screen.
+    ClaimReachedGemsLevels();
 }
 
 }  // namespace vantorel

@@ -5,6 +5,9 @@
 #include "game/ui/menus/gems/GemsMadnessWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/home/TournamentButton.h"
+#include "game/ui/menus/notices/RateUsWindow.h"
+#include "game/ui/menus/treasure/GoldenTreasureWindow.h"
+#include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/ProgressBar.h"
 #include "game/ui/toolkit/displays/RewardAnimator.h"
 #include "game/ui/toolkit/displays/UIRewardGroup.h"
@@ -25,8 +28,14 @@ constexpr int FLYING_POWERUPS = 3;
 
 void HomeScreen::AnimateRewards(int gems, int crowns, int trophies, std::optional<Enums::Rarity> chest, int others) {
     screenOverlay->SetActive(true);
-    RewardAnimator::I->Animate(tourButton->GetRewardAnimatorSource(GEM_SOURCE), *gemsAnimatorTarget, gems,
-                               [this](bool) { UpdateGemsMadnessProgress(); });
+    AnimateGemsReward(gems, [this, crowns, trophies, chest, others] { FlyRest(crowns, trophies, chest, others); });
+}
+
+bool HomeScreen::IsAnimatingRewards() const {
+    return screenOverlay->IsActive();
+}
+
+void HomeScreen::FlyRest(int crowns, int trophies, std::optional<Enums::Rarity> chest, int others) {
     const Sequence flights(this);
     if (crowns > 0) {
         flights.Wait(SHORT_PAUSE).Call([this, crowns] {
@@ -42,12 +51,53 @@ void HomeScreen::AnimateRewards(int gems, int crowns, int trophies, std::optiona
     }
     if (others >= 0) {
         const bool areCoins = OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet;
+        if (!areCoins) {
+            tourButton->GetRewardAnimatorSource(POWERUP_SOURCE).sprite = EntryOf(powerupSprites, others);
+        }
         flights.Wait(SHORT_PAUSE).Call([this, others, areCoins] { FlyOthers(others, areCoins); });
     }
     flights.Wait(LONG_PAUSE).Call([this] {
         UpdateGemsMadnessVisibility(true);
         screenOverlay->SetActive(false);
+        TemporaryStorage& player = *TemporaryStorage::I;
+        if (player.RateUsPending) {
+            player.RateUsPending = false;
+            SharedWindowManager::Open<RateUsWindow>();
+        }
     });
+}
+
+void HomeScreen::AnimateGemsReward(int gems, std::function<void()> onFinished) {
+    if (onFinished) {
+        gemsMadnessClaimingFinished = std::move(onFinished);
+    }
+    if (gems > 0) {
+        RewardAnimator::I->Animate(tourButton->GetRewardAnimatorSource(GEM_SOURCE), *gemsAnimatorTarget, gems,
+                                   [](bool first) {
+                                       if (first) {
+                                           GemsMadnessManager::I->UpdateGems();
+                                       }
+                                   });
+        return;
+    }
+    if (GemsMadnessManager::I->GetUnlockableLevels(0) <= 0) {
+        FinishGemsPart();
+        return;
+    }
+    Helper::PlayMiniatureFX(gemsMadnessReward->GetObject());
+    GemsMadnessManager::I->Claim([] { GemsMadnessManager::I->UpdateGems(); });
+}
+
+void HomeScreen::FinishGemsPart() {
+    if (auto finished = std::exchange(gemsMadnessClaimingFinished, nullptr)) {
+        finished();
+    }
+}
+
+void HomeScreen::ClaimReachedGemsLevels() {
+    if (GemsMadnessManager::I->GetUnlockableLevels(0) > 0 && !IsAnimatingRewards()) {
+        AnimateRewards(0, 0, 0, std::nullopt, -1);
+    }
 }
 
 void HomeScreen::UpdateGemsMadnessVisibility(bool showWindow) {
@@ -63,13 +113,27 @@ void HomeScreen::UpdateGemsMadnessVisibility(bool showWindow) {
     }
 }
 
-void HomeScreen::UpdateGemsMadnessProgress() {
-    int targetGems = 0;
-    int currentGems = 0;
-    GemsMadnessManager::I->GetCurrentProgress(targetGems, currentGems);
-    gemsMadnessProgressBar->Setup(targetGems);
+void HomeScreen::UpdateGemsMadnessProgress(int currentGems, int targetGems, int phase) {
+    gemsMadnessProgressBar->AnimationUpdate(phase);
+    if (targetGems != 0) {
+        gemsMadnessProgressBar->Setup(targetGems);
+        gemsMadnessReward->SetReward(GemsMadnessManager::I->GetCurrentReward(), false, Enums::Color::Yellow);
+    }
     gemsMadnessProgressBar->Set(currentGems);
-    gemsMadnessReward->SetReward(GemsMadnessManager::I->GetCurrentReward());
+    const bool reachesStep = GemsMadnessManager::I->GetUnlockableLevels(0) > 0;
+    if (phase == GemsMadnessManager::NEW_TARGET && !reachesStep) {
+        FinishGemsPart();
+    } else if (phase == GemsMadnessManager::FINISHED && reachesStep && gemsMadnessClaimingFinished) {
+        AnimateGemsReward(0, nullptr);
+    }
+}
+
+void HomeScreen::UpdateGemsMadnessNotification() {
+    gemsMadnessButton->SetNotification(false);
+}
+
+void HomeScreen::UpdateGoldenTreasureNotification() {
+    goldenTreasureButton->SetNotification(GoldenTreasureWindow::I && GoldenTreasureWindow::I->IsFreeClaim());
 }
 
 void HomeScreen::FlyTrophies(int trophies) {

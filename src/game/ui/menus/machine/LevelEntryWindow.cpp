@@ -1,44 +1,83 @@
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 
+#include "engine/animation/SequencePlayer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/InterfaceParticles.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/onboarding/HintManager.h"
+#include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/onboarding/OnboardingOverlay.h"
+#include "game/startup/Loading.h"
+#include "game/ui/hud/UIController.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentStatsProgressBar.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/machine/LevelEntrySlot.h"
+#include "game/ui/menus/machine/LevelEntryWishWindow.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
+#include "game/ui/toolkit/buttons/CustomToggle.h"
+#include "game/ui/toolkit/displays/UILabel.h"
+#include "game/ui/toolkit/sound/SoundController.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
+namespace {
+
+// In seconds.
+constexpr float START_STAGGER = 0.5f;
+constexpr float STOP_STAGGER = 1;
+constexpr float MATCH_STAGGER = 0.5f;
+
+/// The tooltips of each reel's course: plain, and with the club's bonus.
+constexpr std::array PLAIN_HINTS{48, 50, 52};
+constexpr std::array BONUS_HINTS{47, 49, 51};
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelEntryWindow);
 
-void LevelEntryWindow::Face::Describe(Fields& fields) {
-    fields.Require("background", background);
-    fields.Require("elementIcon", elementIcon);
-    fields.Require("worldText", worldText);
-    fields.Require("nameText", nameText);
-}
-
 void LevelEntryWindow::Describe(Fields& fields) {
     Window::Describe(fields);
-    fields.Add("face", faces);
+    fields.Require("slots", slots);
+    fields.Require("courseNames", courseNames);
     fields.Require("playButton", playButton);
     fields.Require("clubCard", clubCard);
     fields.Require("statBars", statBars);
+    fields.Require("leftArrow", leftArrow);
+    fields.Require("rightArrow", rightArrow);
+    fields.Require("mainAnim", mainAnim);
+    fields.Add("slotAnimationLength", slotAnimationLength);
+    fields.Require("wishButton", wishButton);
+    fields.Require("uiLabel", uiLabel);
+    fields.Require("uiLabelIcon", uiLabelIcon);
+    fields.Require("wishText", wishText);
+    fields.Require("autoselectObject", autoselectObject);
+    fields.Require("autoSelectButton", autoSelectButton);
+    fields.Require("coinBurst", coinBurst);
+    fields.Require("lockOverlay", lockOverlay);
+    fields.Require("lockedClubsText", lockedClubsText);
 }
 
 void LevelEntryWindow::Create() {
     Window::Create();
     playButton->OnTap.Subscribe(this, &LevelEntryWindow::OnPlayButtonTapped);
-    OnOpened.Subscribe(this, [this](bool opened) {
-        if (opened) {
-            ShowLevels();
-            UpdateCard();
+    defaultElementIcon = uiLabelIcon->sprite;
+    wishButton->OnTap.Subscribe(this, [this] {
+        if (!slotsGenerating) {
+            SharedWindowManager::Open<LevelEntryWishWindow>();
         }
     });
+    OnOpened.Subscribe(this, &LevelEntryWindow::OnWindowOpened);
+    autoSelectButton->OnTap.Subscribe(this, &LevelEntryWindow::SwitchAutoSelect);
+    autoselectObject->SetActive(TemporaryStorage::I->AutoselectExplained);
+    UpdateAutoselectButton();
+    Helper::SetText(lockedClubsText, Helper::Translate("ClubsUnlockAt") + " " +
+                                         std::to_string(TemporaryStorage::I->FirstClubUnlockRank() + 1));
     const OnboardingController& onboarding = *OnboardingController::I;
     if (onboarding.LastStage() >= OnboardingStage::FirstGame && !onboarding.PowerupOnboarding()) {
         TemporaryStorage::I->GenerateLevels(false, 1);
@@ -48,33 +87,252 @@ void LevelEntryWindow::Create() {
 void LevelEntryWindow::Start() {
     Window::Start();
     clubCard->DisableInteraction();
+    TemporaryStorage::I->LevelsGenerated.Subscribe(this, &LevelEntryWindow::OnLevelsGenerated);
+    Customization::OnCustomizationSelected.Subscribe(this, [this](Customization&) {
+        mainAnim->Play(0);
+        Delay(MATCH_STAGGER, [this] { UpdateCard(slotsGenerating); });
+    });
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.ElementWishReset.Subscribe(this, &LevelEntryWindow::UpdateLabel);
+    player.ElementWishChanged.Subscribe(this, &LevelEntryWindow::UpdateLabel);
+    player.ElementWishCountdownChanged.Subscribe(this, [this](TimeSpan left) { uiLabel->SetRemainingTime(left); });
+    UpdateLabel();
 }
 
-void LevelEntryWindow::ShowLevels() {
+void LevelEntryWindow::UpdateLabel() {
+    const TemporaryStorage& player = *TemporaryStorage::I;
+    const bool running = player.elementWishEndTime.has_value();
+    if (running) {
+        Helper::SetText(wishText, "");
+    } else {
+        Helper::Translate(wishText, "LevelsWish");
+    }
+    uiLabel->GetObject().SetActive(running);
+    uiLabelIcon->sprite = running ? Helper::I->GetElementIcon(player.ElementWish()) : defaultElementIcon;
+}
+
+Object& LevelEntryWindow::GetUILabel() const {
+    return wishButton->GetObject();
+}
+
+Object& LevelEntryWindow::GetCurrentSlot(int index) const {
+    return slots.at(index)->GetSlot(1);
+}
+
+Object& LevelEntryWindow::GetFinalSlotElementIcon(int index) const {
+    return slots.at(index)->GetFinalSlotElementIcon().GetObject();
+}
+
+void LevelEntryWindow::OnWindowOpened(bool opened) {
+    if (!opened) {
+        return;
+    }
+    UpdateCard(!slotsGenerated);
+    const std::optional<OnboardingStage> saved = OnboardingController::I->LastStage();
+    const bool lessonSpins = saved && *saved < OnboardingStage::GemsMadness;
+    if (!slotsGenerated && !lessonSpins) {
+        GenerateSlots();
+    }
+    wishButton->GetObject().SetActive(TemporaryStorage::I->ElementWishUnlocked);
+    lockOverlay->SetActive(!TemporaryStorage::I->FirstClubUnlocked());
+    UpdateLabel();
+    const bool closable = !lessonSpins && OnboardingController::I->Stage() != OnboardingStage::PowerupMagnet;
+    GetCloseButton()->GetObject().SetActive(closable);
+}
+
+void LevelEntryWindow::OnLevelsGenerated() {
+    slotsGenerated = false;
+    if (GetObject().IsActiveInHierarchy() && IsOpened) {
+        GenerateSlots();
+    }
+}
+
+void LevelEntryWindow::GenerateSlots() {
     TemporaryStorage& player = *TemporaryStorage::I;
     if (!player.GeneratedLevels.front()) {
         player.GenerateLevels(false, 1);
     }
-    for (std::size_t round = 0; round < faces.size(); ++round) {
-        const Level& level = *player.GeneratedLevels.at(round);
-        const Face& face = faces[round];
-        face.background->sprite = Helper::I->GetElementBackground(level.element);
-        face.elementIcon->sprite = Helper::I->GetElementIcon(level.element);
-        Helper::Translate(face.worldText, std::string("Levels") + level.element);
-        Helper::Translate(face.nameText, level.translationID);
+    slotsGenerated = true;
+    slotsGenerating = true;
+    ShowCourseNames(false);
+    leftArrow->Play("Start Loop");
+    rightArrow->Play("Start Loop");
+    for (int reel = 0; reel < std::ssize(slots); ++reel) {
+        slots[reel]->StartScrollWithDelay(reel);
+        const float stopAt = slotAnimationLength + START_STAGGER + STOP_STAGGER * static_cast<float>(reel);
+        Helper::I->InvokeIn(stopAt, [self = Ref<LevelEntryWindow>(this), reel] {
+            if (self) {
+                self->StopScroll(reel);
+            }
+        });
     }
 }
 
-void LevelEntryWindow::UpdateCard() {
-    Club& club = *TemporaryStorage::I->GetCustomization<Club>(Enums::Customization::Club, -1);
+void LevelEntryWindow::StopScroll(int index) {
+    LevelEntrySlot& reel = *slots.at(index);
+    if (reel.State() != LevelEntrySlot::States::On) {
+        return;
+    }
+    reel.StopScroll([self = Ref<LevelEntryWindow>(this), index](bool settled) {
+        if (self) {
+            self->OnReelStopped(index, settled);
+        }
+    });
+}
+
+void LevelEntryWindow::OnReelStopped(int index, bool settled) {
+    const int last = static_cast<int>(slots.size()) - 1;
+    if (!settled) {
+        if (index == 0) {
+            leftArrow->Play("Stop Loop");
+        }
+        if (index == last) {
+            rightArrow->Play("Stop Loop");
+        }
+        SoundController::I->PlaySound(Enums::Sounds::SlotMachineSpinEnd);
+        return;
+    }
+    if (index != last) {
+        return;
+    }
+    SoundController::I->PlaySound(Enums::Sounds::SlotMachineSuccess);
+    OnboardingController::I->LevelMachineStopped();
+    slotsGenerating = false;
+    ShowCourseNames(true);
+    if (slots.back()->IsCoinLevel()) {
+        coinBurst->Play();
+    }
+    if (OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet) {
+        UpdateCard(true);
+        return;
+    }
+    TemporaryStorage& player = *TemporaryStorage::I;
+    if (player.Autoselect && player.AutoselectClub) {
+        player.AutoselectClub->Select();
+        return;
+    }
+    UpdateCard(false);
+    ExplainAutoselect();
+}
+
+void LevelEntryWindow::ExplainAutoselect() {
+    TemporaryStorage& player = *TemporaryStorage::I;
+    const auto clubs = player.Clubs();
+    const auto complete = std::ranges::count_if(clubs, [](const Club* club) { return club->IsComplete(); });
+    const std::optional<OnboardingStage> saved = OnboardingController::I->LastStage();
+    if (player.AutoselectExplained || complete < 2 || !IsOpened || !saved || *saved < OnboardingStage::GemsMadness) {
+        return;
+    }
+    player.AutoselectExplained = true;
+    autoselectObject->SetActive(true);
+    if (OnboardingOverlay::I) {
+        OnboardingOverlay::I->Deactivate(false);
+    }
+    HintManager::Instance->NewHintBubble(Helper::Translate("TurnOnAutoselect"), autoSelectButton->GetObject());
+}
+
+void LevelEntryWindow::SwitchAutoSelect() {
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.Autoselect = !player.Autoselect;
+    UpdateAutoselectButton();
+    if (player.Autoselect && !slotsGenerating && player.AutoselectClub) {
+        player.AutoselectClub->Select();
+    }
+}
+
+void LevelEntryWindow::UpdateAutoselectButton() {
+    autoSelectButton->Setup(TemporaryStorage::I->Autoselect);
+}
+
+void LevelEntryWindow::ShowCourseNames(bool shown) {
+    const MatchLevels& levels = TemporaryStorage::I->GeneratedLevels;
+    for (std::size_t reel = 0; reel < courseNames.size(); ++reel) {
+        const bool coin = slots[reel]->IsCoinLevel() || !levels[reel];
+        if (shown && !coin) {
+            Helper::Translate(courseNames[reel], levels[reel]->translationID);
+        } else {
+            Helper::SetText(courseNames[reel], "");
+        }
+    }
+}
+
+void LevelEntryWindow::UpdateCard(bool hideElementalBonus) {
+    TemporaryStorage& player = *TemporaryStorage::I;
+    Club& club = *player.GetCustomization<Club>(Enums::Customization::Club, -1);
     clubCard->Setup(club);
+    const bool noBonus = hideElementalBonus || !player.FirstClubUnlocked() ||
+                         OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet;
+    Club::Stats bonus{};
+    if (!noBonus) {
+        std::vector<int> icons;
+        std::vector<std::vector<int>> groups;
+        for (int reel = 0; reel < std::ssize(slots); ++reel) {
+            LevelEntrySlot& slot = *slots[reel];
+            slot.ResetAllAnims();
+            slot.ResetAllSlots();
+            slot.GetFinalHint().SetInteractive(true);
+            slot.GetFinalHint().SetHint(PLAIN_HINTS[reel]);
+            const Level* level = player.GeneratedLevels[reel];
+            if (!level || slot.IsCoinLevel() || !club.IsGoodAt(level->element)) {
+                continue;
+            }
+            slot.GetFinalHint().SetHint(BONUS_HINTS[reel]);
+            const int icon = clubCard->GetElementIconIndex(level->element);
+            const auto known = std::ranges::find(icons, icon);
+            if (known == icons.end()) {
+                icons.push_back(icon);
+                groups.push_back({reel});
+            } else {
+                groups[known - icons.begin()].push_back(reel);
+            }
+        }
+        MatchedElements(groups, icons);
+        if (!groups.empty()) {
+            const Club::Stats upgraded = club.GetUpgradedStats(true);
+            for (std::size_t stat = 0; stat < bonus.size(); ++stat) {
+                bonus[stat] = std::max(upgraded[stat] - club.stats[stat], 0);
+            }
+        }
+    }
     for (std::size_t stat = 0; stat < statBars.size(); ++stat) {
-        statBars[stat]->Init(Enums::Rarity::Rare, club.maxStats[stat], club.stats[stat], 0);
+        statBars[stat]->Init(Enums::Rarity::Rare, club.maxStats[stat], club.stats[stat], bonus[stat]);
+    }
+}
+
+void LevelEntryWindow::MatchedElements(const std::vector<std::vector<int>>& groups, const std::vector<int>& icons) {
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        const float delay = MATCH_STAGGER * static_cast<float>(group + 1);
+        Delay(delay, [this, reels = groups[group], icon = icons[group]] {
+            clubCard->GetElementAnim(icon).Play("In");
+            if (IsOpened) {
+                SoundController::I->PlayIngameSound(Enums::IngameSounds::Boosted);
+            }
+            for (const int reel : reels) {
+                slots[reel]->GetFinalAnim().Play("In");
+            }
+        });
     }
 }
 
 void LevelEntryWindow::OnPlayButtonTapped() {
-    HomeScreen::I->StartGame();
+    if (slotsGenerating) {
+        const bool lastStarted = slots.back()->State() != LevelEntrySlot::States::Off;
+        for (int reel = 0; reel < std::ssize(slots); ++reel) {
+            if (!lastStarted) {
+                slots[reel]->StartScroll();
+            }
+            StopScroll(reel);
+        }
+        return;
+    }
+    if (OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet) {
+        UIController::I->OnLevelSelected(std::string(TemporaryStorage::powerupOnboardingLevels[1]));
+        Loading::I->ShowLevelLoading(GameController::GameState::Menu);
+        OnboardingController::I->GameStarted();
+        MenuActivator::I->HideMenu();
+    } else {
+        HomeScreen::I->StartGame();
+    }
     SetActive(false);
 }
 

@@ -2,43 +2,85 @@
 
 #include <array>
 
+#include "engine/render/flat/Sprite.h"
 #include "game/ui/toolkit/windows/Window.h"
 
 namespace vantorel {
 
+class CustomToggle;
+class InterfaceParticles;
 class EquipmentCard;
-class EquipmentStatsProgressBar;
 class Image;
+class UILabel;
+class EquipmentStatsProgressBar;
 class Label;
+class LevelEntrySlot;
+class SequencePlayer;
 
-/// Shows the next match's three courses and the club that will play them, and starts it.
+/// The level machine: its reels spin and stop on the next match's three courses, and Play starts that match.
 class LevelEntryWindow final : public Window<LevelEntryWindow> {
 public:
     void Describe(Fields& fields) override;
+
+    /// Spins the reels for the courses that were drawn last.
+    void GenerateSlots();
+
+    CustomButton& GetPlayButton() const { return *playButton; }
+    EquipmentCard& GetClubCard() const { return *clubCard; }
+    /// The wish button.
+    Object& GetUILabel() const;
+    Object& GetCurrentSlot(int index) const;
+    Object& GetFinalSlotElementIcon(int index) const;
+    LevelEntrySlot& GetSlot(int index) const { return *slots.at(index); }
+
+    /// A spin runs: Play only hurries the reels.
+    bool IsGenerating() const { return slotsGenerating; }
 
     Ref<CustomButton> playButton;
     Ref<EquipmentCard> clubCard;
 
 private:
-    /// The picture of one round's course.
-    struct Face {
-        void Describe(Fields& fields);
-
-        Ref<Image> background;
-        Ref<Image> elementIcon;
-        Ref<Label> worldText;
-        Ref<Label> nameText;
-    };
-
     void Create() override;
     void Start() override;
+    void OnClick(const PointerEvent&) override {}
 
-    void ShowLevels();
-    void UpdateCard();
+    void OnWindowOpened(bool opened);
+    void OnLevelsGenerated();
+    void StopScroll(int index);
+    void OnReelStopped(int index, bool settled);
+    void ShowCourseNames(bool shown);
+    void UpdateCard(bool hideElementalBonus);
+    void MatchedElements(const std::vector<std::vector<int>>& groups, const std::vector<int>& icons);
     void OnPlayButtonTapped();
+    void UpdateLabel();
+    void SwitchAutoSelect();
+    void UpdateAutoselectButton();
+    void ExplainAutoselect();
 
-    std::vector<Face> faces;
+    std::array<Ref<LevelEntrySlot>, 3> slots;
+    std::array<Ref<Label>, 3> courseNames;
     std::array<Ref<EquipmentStatsProgressBar>, 4> statBars;
+    Ref<SequencePlayer> leftArrow;
+    Ref<SequencePlayer> rightArrow;
+    Ref<SequencePlayer> mainAnim;
+    Ref<CustomButton> wishButton;
+    Ref<UILabel> uiLabel;
+    Ref<Image> uiLabelIcon;
+    Ref<Label> wishText;
+    Sprite defaultElementIcon;
+    Ref<Object> autoselectObject;
+    Ref<CustomToggle> autoSelectButton;
+    Ref<InterfaceParticles> coinBurst;
+
+    /// Covers the club while no club is open yet.
+    Ref<Object> lockOverlay;
+    Ref<Label> lockedClubsText;
+
+    /// Seconds the reels spin before the first is told to stop.
+    float slotAnimationLength = 1;
+
+    bool slotsGenerated = false;
+    bool slotsGenerating = false;
 };
 
 }  // namespace vantorel

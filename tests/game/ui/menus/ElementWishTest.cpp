@@ -1,0 +1,78 @@
+#include "game/ui/menus/machine/LevelEntryWindow.h"
+#include "game/ui/menus/machine/LevelEntryWishWindow.h"
+#include "support/MenuTest.h"
+
+namespace vantorel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int COINS = 5000;
+
+class ElementWishTest : public MenuTest {
+protected:
+    /// The level machine has come to rest, and the wish is open over it.
+    void OpenWish(int coins) {
+        EnterMenu(OnboardingStage::OnboardingFinished, [coins] {
+            Player().ElementWishUnlocked = true;
+            Player().UnlockElement('B');
+            Player().UnlockElement('C');
+            Player().GemsFirstGamePlayed = true;
+            Player().Coins = coins;
+        });
+        TapAndWait("PlayPlace/Play");
+        driver->Wait(7);
+        TapAndWait("Options/Wish");
+        ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow", "LevelEntryWishWindow"));
+    }
+
+    static char Shown() { return LevelEntryWishWindow::I->ShownElement(); }
+};
+
+TEST_F(ElementWishTest, BrowsingWrapsRoundTheOpenWorldsAndPayingStartsAWishAndNewCourses) {
+    OpenWish(COINS);
+    EXPECT_EQ(Shown(), 'A');
+    TapAndWait("Chooser/Previous");
+    EXPECT_EQ(Shown(), 'C');
+    TapAndWait("Chooser/Next");
+    TapAndWait("Chooser/Next");
+    EXPECT_EQ(Shown(), 'B');
+    EXPECT_FALSE(Player().elementWishEndTime);
+
+    int draws = 0;
+    Player().LevelsGenerated.Subscribe(this, [&draws] { ++draws; });
+    TapAndWait("Activate");
+    EXPECT_EQ(Player().Coins, COINS - LevelEntryWishWindow::PRICE);
+    EXPECT_EQ(Player().ElementWish(), 'B');
+    ASSERT_TRUE(Player().elementWishEndTime);
+    EXPECT_EQ(draws, 1);
+    EXPECT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
+    EXPECT_TRUE(LevelEntryWindow::I->IsGenerating());
+}
+
+TEST_F(ElementWishTest, ARunningWishTurnsToAnotherWorldForFreeAndPayingOnlyRerolls) {
+    OpenWish(COINS);
+    TapAndWait("Activate");
+    const DateTime end = *Player().elementWishEndTime;
+    driver->Wait(7);
+    TapAndWait("Options/Wish");
+    TapAndWait("Chooser/Next");
+    EXPECT_EQ(Player().ElementWish(), 'B');
+    EXPECT_EQ(Player().Coins, COINS - LevelEntryWishWindow::PRICE);
+
+    TapAndWait("Activate");
+    EXPECT_EQ(Player().Coins, COINS - 2 * LevelEntryWishWindow::PRICE);
+    EXPECT_EQ(*Player().elementWishEndTime, end);
+}
+
+TEST_F(ElementWishTest, TooFewCoinsChangeNothing) {
+    OpenWish(LevelEntryWishWindow::PRICE - 1);
+    TapAndWait("Chooser/Next");
+    TapAndWait("Activate");
+    EXPECT_EQ(Player().Coins, LevelEntryWishWindow::PRICE - 1);
+    EXPECT_FALSE(Player().elementWishEndTime);
+    EXPECT_EQ(Player().ElementWish(), 'A');
+}
+
+}  // namespace
+}  // namespace vantorel

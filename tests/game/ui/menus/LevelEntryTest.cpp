@@ -1,0 +1,117 @@
+#include "engine/scene/Object.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/match/GameController.h"
+#include "game/ui/menus/machine/LevelEntrySlot.h"
+#include "game/ui/menus/machine/LevelEntryWindow.h"
+#include "game/ui/toolkit/Helper.h"
+#include "support/MenuTest.h"
+
+namespace vantorel {
+namespace {
+
+using States = LevelEntrySlot::States;
+
+constexpr char PLAY[] = "PlayPlace/Play";
+constexpr int REELS = 3;
+
+class LevelEntryTest : public MenuTest {
+protected:
+    static LevelEntrySlot& Reel(int index) { return LevelEntryWindow::I->GetSlot(index); }
+    static bool IsInMatch() { return GameController::I->gameState != GameController::GameState::Menu; }
+
+    /// The face that a reel settled on shows its course's world, in the middle of the reel.
+    static void ExpectSettledOnItsCourse(int index) {
+        LevelEntrySlot& reel = Reel(index);
+        EXPECT_EQ(reel.State(), States::Off) << index;
+        const Level& level = *Player().GeneratedLevels[index];
+        const Object& face = reel.GetSlot(reel.FinalFace());
+        EXPECT_EQ(face.Find("World")->Get<Image>()->sprite, Helper::I->GetElementBackground(level.element)) << index;
+        EXPECT_NEAR(face.position.y, 0, 0.5f) << index;
+        EXPECT_FALSE(reel.IsCoinLevel());
+    }
+};
+
+TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCourses) {
+    EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().Trophies = 20; });
+    driver->Tap(PLAY);
+    driver->Wait(0.2);
+    EXPECT_EQ(Reel(0).State(), States::On);
+    EXPECT_EQ(Reel(2).State(), States::Off);
+    driver->Wait(1);
+    EXPECT_EQ(Reel(2).State(), States::On);
+    EXPECT_TRUE(LevelEntryWindow::I->IsGenerating());
+
+    // Reel 0 is told to stop at 1.5 s, reel 2 at 3.5 s; each then wraps twice and settles for 1.5 s.
+    driver->Wait(2.5);
+    EXPECT_NE(Reel(0).State(), States::On);
+    EXPECT_NE(Reel(2).State(), States::Off);
+    driver->Wait(4);
+    for (int index = 0; index < REELS; ++index) {
+        ExpectSettledOnItsCourse(index);
+    }
+    EXPECT_FALSE(LevelEntryWindow::I->IsGenerating());
+    EXPECT_EQ(TextOf("Course1/CourseName"), Helper::Translate(Player().GeneratedLevels[1]->translationID));
+}
+
+TEST_F(LevelEntryTest, PlayDuringASpinOnlyHurriesTheReelsAndTheNextTapStartsTheMatch) {
+    EnterMenu();
+    driver->Tap(PLAY);
+    driver->Wait(0.2);
+    driver->Tap("StartMatch");
+    driver->RunFrames(2);
+    for (int index = 0; index < REELS; ++index) {
+        EXPECT_EQ(Reel(index).State(), States::StopPending) << index;
+    }
+    EXPECT_FALSE(IsInMatch());
+    driver->Wait(2.5);
+    for (int index = 0; index < REELS; ++index) {
+        ExpectSettledOnItsCourse(index);
+    }
+    driver->Tap("StartMatch");
+    driver->Wait(1);
+    EXPECT_TRUE(IsInMatch());
+}
+
+TEST_F(LevelEntryTest, NewCoursesSpinTheReelsAgainWhileTheWindowIsOpen) {
+    EnterMenu();
+    driver->Tap(PLAY);
+    driver->Wait(8);
+    ASSERT_FALSE(LevelEntryWindow::I->IsGenerating());
+    Player().GenerateLevels(false, 1);
+    driver->Wait(1);
+    EXPECT_TRUE(LevelEntryWindow::I->IsGenerating());
+    EXPECT_EQ(LevelEntryWindow::I->GetObject().Find("Course0/CourseName")->Get<Label>()->text, "");
+    driver->Wait(7);
+    for (int index = 0; index < REELS; ++index) {
+        ExpectSettledOnItsCourse(index);
+    }
+}
+
+TEST_F(LevelEntryTest, TheAutoselectSwitchShowsOnceExplainedAndPicksTheClubThatSuitsTheCourses) {
+    EnterMenu();
+    TapAndWait(PLAY);
+    EXPECT_FALSE(LevelEntryWindow::I->GetObject().Find("Autoselect")->IsActive());
+
+    EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().AutoselectExplained = true; });
+    std::vector<Customization*> selected;
+    Customization::OnCustomizationSelected.Subscribe(this, [&](Customization& item) { selected.push_back(&item); });
+    TapAndWait(PLAY);
+    driver->Wait(7);
+    ASSERT_TRUE(Player().AutoselectClub);
+    EXPECT_TRUE(selected.empty());
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_TRUE(Player().Autoselect);
+    EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
+
+    // From now on every spin ends on that club.
+    selected.clear();
+    Player().GenerateLevels(false, 1);
+    driver->Wait(8);
+    EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_FALSE(Player().Autoselect);
+}
+
+}  // namespace
+}  // namespace vantorel
