@@ -2,8 +2,10 @@
 
 #include "engine/platform/SaveFile.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/data/definitions/Catalogue.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/menus/road/RoadProgress.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 #include "support/GameTest.h"
 
@@ -28,11 +30,24 @@ protected:
         driver->RunFrames(1);
         launch.settings.clear();
         ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
-        // Before the week's first match the gems ladder opens by itself once; the player closes it.
-        weeklyEventShown = Windows() == std::vector<std::string>{"GemsMadnessWindow"};
-        if (weeklyEventShown) {
-            driver->Tap("GemsMadness/Panel/Close");
-            driver->Wait(0.5);
+        weeklyEventShown = CloseWeeklyEvent();
+    }
+
+    /// Before the week's first match of a run the gems ladder opens by itself once; the player closes it.
+    bool CloseWeeklyEvent() {
+        if (Windows() != std::vector<std::string>{"GemsMadnessWindow"}) {
+            return false;
+        }
+        driver->Tap("GemsMadness/Panel/Close");
+        driver->Wait(0.5);
+        return true;
+    }
+
+    /// As a player who has been on the road since: every rank that the trophies reach is claimed.
+    static void ClaimReachedRanks() {
+        const int highest = RoadProgress::HighestRank(Catalogue::I->trophyRoadRewards, Player().Trophies);
+        for (int rank = 0; rank <= highest; ++rank) {
+            SaveFile::I->SetInt(fmt::format("TrophyRoadClaimed_{}", rank * RoadProgress::REWARDS_PER_RANK), 1);
         }
     }
 

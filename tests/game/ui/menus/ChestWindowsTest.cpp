@@ -140,6 +140,7 @@ TEST_P(LeavingAChest, GivesWhatIsOwedOnceWhenTheWindowClosesOrAtTheNextLaunch) {
     const int shown = Collected();
     if (kills) {
         ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        CloseWeeklyEvent();
     } else {
         driver->Run("key back");
         driver->Wait(1);

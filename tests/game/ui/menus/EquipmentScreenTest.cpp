@@ -6,6 +6,7 @@
 #include "game/onboarding/HintManager.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
+#include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
@@ -110,6 +111,9 @@ TEST_F(EquipmentScreenTest, ATrailEquippedHereIsWornInTheNextMatch) {
     TapAndWait(HOME_TAB);
     TapAndWait("PlayPlace/Play");
     ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
+    // The first tap hurries the reels, and the next one starts the match.
+    TapAndWait("StartMatch");
+    ASSERT_TRUE(driver->WaitUntil([] { return !LevelEntryWindow::I->IsGenerating(); }, 10));
     TapAndWait("StartMatch");
     ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 60));
     const Ref<Object> trail = PlayerController::I->outfit->trail;

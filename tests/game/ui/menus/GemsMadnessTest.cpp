@@ -29,8 +29,18 @@ protected:
         }
     }
 
+    /// A step's chest opens over the home screen; leaving it at once still gives what it holds.
     void AwaitRestingHome() {
-        ASSERT_TRUE(driver->WaitUntil([] { return !HomeScreen::I->IsAnimatingRewards(); }, 20));
+        const auto opensChest = [] { return Windows() == std::vector<std::string>{"ChestClaimWindow"}; };
+        for (int chest = 0; chest < 4; ++chest) {
+            ASSERT_TRUE(driver->WaitUntil([&] { return !HomeScreen::I->IsAnimatingRewards() || opensChest(); }, 20));
+            if (!opensChest()) {
+                break;
+            }
+            driver->Run("key back");
+            driver->Wait(1);
+        }
+        ASSERT_FALSE(HomeScreen::I->IsAnimatingRewards());
         driver->Wait(0.5);
     }
 

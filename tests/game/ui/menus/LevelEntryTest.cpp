@@ -33,7 +33,10 @@ protected:
 };
 
 TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCourses) {
-    EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().Trophies = 20; });
+    EnterMenu(OnboardingStage::OnboardingFinished, [] {
+        Player().Trophies = 20;
+        ClaimReachedRanks();
+    });
     driver->Tap(PLAY);
     driver->Wait(0.2);
     EXPECT_EQ(Reel(0).State(), States::On);
