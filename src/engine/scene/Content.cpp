@@ -1,6 +1,8 @@
 #include "engine/scene/Content.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -52,12 +54,32 @@ std::string Content::Read(std::string_view address) const {
     return std::move(*bytes);
 }
 
+// A key given twice would silently lose the first value, so it is refused.
 nlohmann::json Content::ReadJson(std::string_view address) const {
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    std::string repeated;
+    const auto watchKeys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            keysOfOpenObjects.emplace_back();
+        } else if (event == Event::object_end) {
+            keysOfOpenObjects.pop_back();
+        } else if (event == Event::key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second &&
+                   repeated.empty()) {
+            repeated = parsed.get<std::string>();
+        }
+        return true;
+    };
+    nlohmann::json json;
     try {
-        return nlohmann::json::parse(Read(address));
+        json = nlohmann::json::parse(Read(address), watchKeys);
     } catch (const nlohmann::json::exception& error) {
         throw ContentError(fmt::format("{}: broken JSON ({})", address, error.what()));
     }
+    if (!repeated.empty()) {
+        throw ContentError(fmt::format("{}: the key \"{}\" is given twice", address, repeated));
+    }
+    return json;
 }
 
 const XmlNode& Content::ReadXml(const std::string& address) {
