@@ -50,7 +50,6 @@ constexpr float RECOUNT_DELAY = 0.1f;
 REGISTER_COMPONENT(HomeScreen);
 
 void HomeScreen::Describe(Fields& fields) {
-    fields.Add("lockedScreens", lockedScreens);
     fields.Require("mainBar", mainBar);
     fields.Require("tourButton", tourButton);
     fields.Require("passButton", passButton);
@@ -246,7 +245,6 @@ TournamentButton* HomeScreen::AddButtonToSideBar(bool left, bool retry) {
 // ---- The main bar
 
 void HomeScreen::SetAllowedScreens(std::vector<int> screens) {
-    std::erase_if(screens, [this](int screen) { return IsLocked(screen); });
     mainBar->SetAllowedScreens(std::move(screens));
 }
 
@@ -255,14 +253,6 @@ void HomeScreen::BindMainBar() {
     mainBar->OnButtonPressed.Subscribe(this, &HomeScreen::OnScrollEnded);
     mainBar->DefaultTab = HOME;
     SetAllowedScreens(ALL_SCREENS);
-    for (const int screen : lockedScreens) {
-        mainBar->GetButton(screen).Get<CustomButton>()->OnTap.Subscribe(
-            this, [this, screen] { Refuse(mainBar->GetIcon(screen)); });
-    }
-}
-
-bool HomeScreen::IsLocked(int screen) const {
-    return std::ranges::find(lockedScreens, screen) != lockedScreens.end();
 }
 
 void HomeScreen::OnScrollStarted(int from) {
@@ -288,8 +278,7 @@ void HomeScreen::OnScrollEnded(int to) {
 // ---- Play
 
 void HomeScreen::UpdatePlayButton() {
-    TrophyRoadScreen::I->GetHighestUnlockedRank(
-        [this](int, bool claimed) { CanClaimTrophyRoadRank = !claimed && !IsLocked(TROPHY_ROAD); });
+    TrophyRoadScreen::I->GetHighestUnlockedRank([this](int, bool claimed) { CanClaimTrophyRoadRank = !claimed; });
     tourButton->SetContentTextTranslated(CanClaimTrophyRoadRank ? "NewRank" : "Play");
     if (CanClaimTrophyRoadRank && SharedWindowManager::OpenedWindows.empty() && mainBar->GetCurrentScreen() == HOME) {
         SoundController::I->PlaySound(Enums::Sounds::TrophyRoadNewRank);

@@ -35,7 +35,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The scene's `lockedScreens` stay out of reach whatever is allowed here.
     void SetAllowedScreens(std::vector<int> screens);
 
     /// Tells the player that what they tapped is not open to them.
@@ -104,7 +103,6 @@ private:
 
     // The main bar
     void BindMainBar();
-    bool IsLocked(int screen) const;
     void OnScrollStarted(int from);
     void OnScrollEnded(int to);
 
@@ -135,7 +133,6 @@ private:
     void FlyChest();
     void FlyOthers(int others, bool areCoins);
 
-    std::vector<int> lockedScreens;
     Ref<CustomButton> emotesButton;
     Ref<CustomButton> ballButton;
     Ref<CustomButton> addChestButton;
