@@ -69,6 +69,8 @@ GameLaunch AfterLessons(GameLaunch launch) {
     save.SetInt("onboarding_stage", static_cast<int>(OnboardingStage::OnboardingFinished));
     // The lesson of the trophy road has claimed its first rank.
     save.SetInt("TrophyRoadClaimed_0", 1);
+    // The week's first match is behind the player, so the gems ladder does not open by itself over the home screen.
+    save.SetInt("gems_played", 1);
     return launch;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/match/GameController.h"
+#include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/toolkit/Helper.h"
@@ -114,6 +115,39 @@ TEST_F(LevelEntryTest, TheAutoselectSwitchShowsOnceExplainedAndPicksTheClubThatS
     EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
     TapAndWait("Autoselect/Toggle");
     EXPECT_FALSE(Player().Autoselect);
+}
+
+TEST_F(LevelEntryTest, ATapOnTheClubBringsUpThePickerWhoseClubPlaysTheMatchAndItsCloseButtonPutsItAway) {
+    EnterMenu(OnboardingStage::OnboardingFinished, [] {
+        Player().Trophies = 200;
+        ClaimReachedRanks();
+        Player().Clubs()[1]->Complete();
+        Player().AutoselectExplained = true;
+    });
+    TapAndWait(PLAY);
+    driver->Wait(7);
+    ASSERT_FALSE(LevelEntryWindow::I->IsGenerating());
+    ASSERT_EQ(Player().GetCustomization(Enums::Customization::Club), 0);
+    const Object& picker = *LevelEntryWindow::I->GetObject().Find("ClubPicker");
+    EXPECT_LT(picker.position.y, -1000) << "parked below the screen";
+
+    TapAndWait("Bag/Club");
+    EXPECT_TRUE(LevelEntryWindow::I->Expanded());
+    EXPECT_NEAR(picker.position.y, 0, 0.5f);
+    const std::string second = Player().Clubs()[1]->name;
+    TapAndWait("PickerClubs/List/Content/Owned/" + second);
+    TapAndWait("Select");
+    EXPECT_EQ(Player().GetCustomization(Enums::Customization::Club), 1);
+    EXPECT_THAT(Windows(), testing::ElementsAre("LevelEntryWindow"));
+    EXPECT_EQ(LevelEntryWindow::I->GetClubCard().GetCustomization()->name, second);
+
+    TapAndWait("PickerClose");
+    EXPECT_FALSE(LevelEntryWindow::I->Expanded());
+    EXPECT_LT(picker.position.y, -1000);
+    driver->Tap("StartMatch");
+    driver->Wait(1);
+    EXPECT_TRUE(IsInMatch());
+    EXPECT_EQ(Player().GetCustomization(Enums::Customization::Club), 1);
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ TEST_F(PassTest, AWonLevelIsCaughtUpOnOpeningAndItsRewardIsClaimedOnce) {
     EXPECT_EQ(Player().Keys, keys + 1);
 }
 
+TEST_F(PassTest, CrownsThatFlyHomeFillThePassButtonWhenTheFirstArrives) {
+    EnterPass(0);
+    Pass::AddCrowns(3);
+    HomeScreen::I->AnimateRewards(0, 3, 0, std::nullopt, -1);
+    driver->Wait(0.3);
+    EXPECT_EQ(Badge(), 1) << "nothing has arrived yet";
+    driver->Wait(4);
+    EXPECT_EQ(Badge(), 2);
+}
+
 TEST_F(PassTest, ReopeningDuringTheCatchUpKeepsAClaimedRowClaimed) {
     EnterPass(0);
     Pass::AddCrowns(60);

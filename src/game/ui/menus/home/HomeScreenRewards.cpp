@@ -6,6 +6,7 @@
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/menus/notices/RateUsWindow.h"
+#include "game/ui/menus/pass/Pass.h"
 #include "game/ui/menus/treasure/GoldenTreasureWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/ProgressBar.h"
@@ -39,7 +40,12 @@ void HomeScreen::FlyRest(int crowns, int trophies, std::optional<Enums::Rarity> 
     const Sequence flights(this);
     if (crowns > 0) {
         flights.Wait(SHORT_PAUSE).Call([this, crowns] {
-            RewardAnimator::I->Animate(tourButton->GetRewardAnimatorSource(CROWN_SOURCE), *passAnimatorTarget, crowns);
+            RewardAnimator::I->Animate(tourButton->GetRewardAnimatorSource(CROWN_SOURCE), *passAnimatorTarget, crowns,
+                                       [](bool first) {
+                                           if (first && Pass::I) {
+                                               Pass::I->UpdateMenuProgress();
+                                           }
+                                       });
         });
     }
     if (trophies > 0) {

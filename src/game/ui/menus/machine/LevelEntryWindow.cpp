@@ -1,7 +1,9 @@
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 
+#include "engine/animation/Sequence.h"
 #include "engine/animation/SequencePlayer.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/InterfaceParticles.h"
 #include "engine/ui/graphics/Label.h"
@@ -12,8 +14,11 @@
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/menus/equipment/ClubsSortWindow.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentStatsProgressBar.h"
+#include "game/ui/menus/equipment/EquipmentTab.h"
+#include "game/ui/menus/equipment/EquipmentWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
 #include "game/ui/menus/machine/LevelEntryWishWindow.h"
@@ -22,6 +27,7 @@
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/buttons/CustomToggle.h"
 #include "game/ui/toolkit/displays/UILabel.h"
+#include "game/ui/toolkit/scrolling/TwoWayScrollRect.h"
 #include "game/ui/toolkit/sound/SoundController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
@@ -61,6 +67,15 @@ void LevelEntryWindow::Describe(Fields& fields) {
     fields.Require("coinBurst", coinBurst);
     fields.Require("lockOverlay", lockOverlay);
     fields.Require("lockedClubsText", lockedClubsText);
+    fields.Require("mainWindow", mainWindow);
+    fields.Require("clubCardsWindow", clubCardsWindow);
+    fields.Require("clubs", clubs);
+    fields.Require("clubsList", clubsList);
+    fields.Require("clubsCloseButton", clubsCloseButton);
+    fields.Require("clubsSortButton", clubsSortButton);
+    fields.Add("topScrollAmount", topScrollAmount);
+    fields.Add("bottomScrollAmount", bottomScrollAmount);
+    fields.Add("animationSpeed", animationSpeed);
 }
 
 void LevelEntryWindow::Create() {
@@ -73,6 +88,9 @@ void LevelEntryWindow::Create() {
         }
     });
     OnOpened.Subscribe(this, &LevelEntryWindow::OnWindowOpened);
+    clubCard->OnTap.Subscribe(this, [this] { Expand(true); });
+    clubsCloseButton->OnTap.Subscribe(this, [this] { Expand(false); });
+    clubCardsWindow->position.y = -Helper::GetScreenHeight();
     autoSelectButton->OnTap.Subscribe(this, &LevelEntryWindow::SwitchAutoSelect);
     autoselectObject->SetActive(TemporaryStorage::I->AutoselectExplained);
     UpdateAutoselectButton();
@@ -86,17 +104,26 @@ void LevelEntryWindow::Create() {
 
 void LevelEntryWindow::Start() {
     Window::Start();
-    clubCard->DisableInteraction();
+    TweenFade(clubsCloseButton->GetObject().Get<CanvasGroup>(), 0, 0);
     TemporaryStorage::I->LevelsGenerated.Subscribe(this, &LevelEntryWindow::OnLevelsGenerated);
+    clubsSortButton->OnTap.Subscribe(this, [] { SharedWindowManager::Open<ClubsSortWindow>(); });
+    if (ClubsSortWindow::I) {
+        ClubsSortWindow::I->OnSortRequested.Subscribe(this, &LevelEntryWindow::SortClubs);
+    }
+    if (EquipmentWindow::I) {
+        EquipmentWindow::I->OnUpdated.Subscribe(this, [this](bool upgraded) { UpdateCard(upgraded, slotsGenerating); });
+    }
     Customization::OnCustomizationSelected.Subscribe(this, [this](Customization&) {
         mainAnim->Play(0);
-        Delay(MATCH_STAGGER, [this] { UpdateCard(slotsGenerating); });
+        Delay(MATCH_STAGGER, [this] { UpdateCard(false, slotsGenerating); });
     });
     TemporaryStorage& player = *TemporaryStorage::I;
     player.ElementWishReset.Subscribe(this, &LevelEntryWindow::UpdateLabel);
     player.ElementWishChanged.Subscribe(this, &LevelEntryWindow::UpdateLabel);
     player.ElementWishCountdownChanged.Subscribe(this, [this](TimeSpan left) { uiLabel->SetRemainingTime(left); });
     UpdateLabel();
+    clubs->SetVisible(true);
+    clubs->Init(Enums::Customization::Club, *clubsList, {}, true);
 }
 
 void LevelEntryWindow::UpdateLabel() {
@@ -127,11 +154,14 @@ void LevelEntryWindow::OnWindowOpened(bool opened) {
     if (!opened) {
         return;
     }
-    UpdateCard(!slotsGenerated);
+    UpdateCard(false, !slotsGenerated);
     const std::optional<OnboardingStage> saved = OnboardingController::I->LastStage();
     const bool lessonSpins = saved && *saved < OnboardingStage::GemsMadness;
     if (!slotsGenerated && !lessonSpins) {
         GenerateSlots();
+    }
+    if (sortRequested) {
+        SortClubs();
     }
     wishButton->GetObject().SetActive(TemporaryStorage::I->ElementWishUnlocked);
     lockOverlay->SetActive(!TemporaryStorage::I->FirstClubUnlocked());
@@ -203,7 +233,7 @@ void LevelEntryWindow::OnReelStopped(int index, bool settled) {
         coinBurst->Play();
     }
     if (OnboardingController::I->Stage() == OnboardingStage::PowerupMagnet) {
-        UpdateCard(true);
+        UpdateCard(false, true);
         return;
     }
     TemporaryStorage& player = *TemporaryStorage::I;
@@ -211,7 +241,7 @@ void LevelEntryWindow::OnReelStopped(int index, bool settled) {
         player.AutoselectClub->Select();
         return;
     }
-    UpdateCard(false);
+    UpdateCard(false, false);
     ExplainAutoselect();
 }
 
@@ -256,7 +286,7 @@ void LevelEntryWindow::ShowCourseNames(bool shown) {
     }
 }
 
-void LevelEntryWindow::UpdateCard(bool hideElementalBonus) {
+void LevelEntryWindow::UpdateCard(bool upgraded, bool hideElementalBonus) {
     TemporaryStorage& player = *TemporaryStorage::I;
     Club& club = *player.GetCustomization<Club>(Enums::Customization::Club, -1);
     clubCard->Setup(club);
@@ -296,6 +326,47 @@ void LevelEntryWindow::UpdateCard(bool hideElementalBonus) {
     }
     for (std::size_t stat = 0; stat < statBars.size(); ++stat) {
         statBars[stat]->Init(Enums::Rarity::Rare, club.maxStats[stat], club.stats[stat], bonus[stat]);
+    }
+    using SortBy = ClubsSortWindow::SortBy;
+    const SortBy key = ClubsSortWindow::I ? ClubsSortWindow::I->SortByValue() : SortBy::Rarity;
+    if (upgraded && (key == SortBy::Performance || key == SortBy::Upgradeable)) {
+        SortClubs();
+    }
+}
+
+void LevelEntryWindow::SortClubs() {
+    if (!GetObject().IsActiveInHierarchy() || !ClubsSortWindow::I) {
+        sortRequested = true;
+        return;
+    }
+    sortRequested = false;
+    clubs->UpdateLists({}, ClubsSortWindow::I->SortByValue(), ClubsSortWindow::I->Ascending());
+}
+
+void LevelEntryWindow::Expand(bool active) {
+    if (active == expanded || expanding || !playButton->Interactable()) {
+        return;
+    }
+    expanded = active;
+    expanding = true;
+    KeepOpen = true;
+    const float parked = -Helper::GetScreenHeight();
+    Sequence(this)
+        .Append(TweenMoveY(mainWindow.Get(), active ? topScrollAmount : 0, animationSpeed).Ease(Ease::OutCubic))
+        .Join(TweenMoveY(clubCardsWindow.Get(), active ? topScrollAmount - bottomScrollAmount : parked, animationSpeed)
+                  .Ease(Ease::OutCubic))
+        .Join(TweenFade(clubsCloseButton->GetObject().Get<CanvasGroup>(), active ? 1 : 0, animationSpeed))
+        // The list shows only the cards on screen, and the slide brings them there.
+        .Join(TweenValue(this, 0, 1, animationSpeed, [this](float) { clubs->OnScroll(); }))
+        .Call([this, active] {
+            expanding = false;
+            KeepOpen = false;
+            if (!active) {
+                OnboardingController::I->WindowOpened(nullptr, false);
+            }
+        });
+    if (active) {
+        OnboardingController::I->WindowOpened(nullptr, true);
     }
 }
 

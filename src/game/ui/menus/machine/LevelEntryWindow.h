@@ -10,6 +10,8 @@ namespace vantorel {
 class CustomToggle;
 class InterfaceParticles;
 class EquipmentCard;
+class EquipmentTab;
+class TwoWayScrollRect;
 class Image;
 class UILabel;
 class EquipmentStatsProgressBar;
@@ -36,6 +38,9 @@ public:
     /// A spin runs: Play only hurries the reels.
     bool IsGenerating() const { return slotsGenerating; }
 
+    /// The club picker is open.
+    bool Expanded() const { return expanded; }
+
     Ref<CustomButton> playButton;
     Ref<EquipmentCard> clubCard;
 
@@ -49,7 +54,9 @@ private:
     void StopScroll(int index);
     void OnReelStopped(int index, bool settled);
     void ShowCourseNames(bool shown);
-    void UpdateCard(bool hideElementalBonus);
+    void UpdateCard(bool upgraded, bool hideElementalBonus);
+    void SortClubs();
+    void Expand(bool active);
     void MatchedElements(const std::vector<std::vector<int>>& groups, const std::vector<int>& icons);
     void OnPlayButtonTapped();
     void UpdateLabel();
@@ -78,6 +85,23 @@ private:
 
     /// Seconds the reels spin before the first is told to stop.
     float slotAnimationLength = 1;
+
+    /// The club picker: it rises from below the screen and pushes the machine up.
+    Ref<Object> mainWindow;
+    Ref<Object> clubCardsWindow;
+    Ref<EquipmentTab> clubs;
+    Ref<TwoWayScrollRect> clubsList;
+    Ref<CustomButton> clubsCloseButton;
+    Ref<CustomButton> clubsSortButton;
+    /// Interface units up from where each rests, with the picker open.
+    float topScrollAmount = 0;
+    float bottomScrollAmount = 0;
+    /// Seconds of the picker's slide.
+    float animationSpeed = 0.35f;
+    bool expanded = false;
+    bool expanding = false;
+    /// A re-sort of the picker waits until the window shows.
+    bool sortRequested = false;
 
     bool slotsGenerated = false;
     bool slotsGenerating = false;
