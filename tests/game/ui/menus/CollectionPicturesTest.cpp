@@ -98,6 +98,24 @@ protected:
         return sum / static_cast<float>(one.size());
     }
 
+    /// Adds one picture to its kind's sheet, failing when it is missing, a stand-in or like another on the sheet.
+    void AddToSheet(std::vector<std::pair<std::string, Thumbnail>>& sheet, const std::string& name,
+                    const std::string& sprite) {
+        int tones = 0;
+        float cover = 0;
+        const std::optional<Thumbnail> thumbnail = ThumbnailOf(sprite, tones, cover);
+        if (!thumbnail) {
+            ADD_FAILURE() << name << " has no picture";
+            return;
+        }
+        EXPECT_GE(tones, FEWEST_TONES) << name;
+        EXPECT_GE(cover, LEAST_COVER) << name;
+        for (const auto& [other, picture] : sheet) {
+            EXPECT_GT(Difference(*thumbnail, picture), LEAST_DIFFERENCE) << name << " looks like " << other;
+        }
+        sheet.emplace_back(name, *thumbnail);
+    }
+
     Catalogue catalogue;
     std::map<std::string, Place, std::less<>> places;
     std::map<std::string, Bitmap, std::less<>> pages;
@@ -107,22 +125,23 @@ TEST_F(CollectionPicturesTest, EveryItemHasAPictureOfItsOwnThatIsNoStandIn) {
     for (const Kind kind : {Kind::Club, Kind::Ball, Kind::Trail, Kind::HoleEffect, Kind::Hat}) {
         std::vector<std::pair<std::string, Thumbnail>> sheet;
         for (const Customization* item : catalogue.customizations[static_cast<std::size_t>(kind)]) {
-            int tones = 0;
-            float cover = 0;
-            const std::optional<Thumbnail> thumbnail = ThumbnailOf(item->icon, tones, cover);
-            if (!thumbnail) {
-                ADD_FAILURE() << item->name << " has no picture";
-                continue;
-            }
-            EXPECT_GE(tones, FEWEST_TONES) << item->name;
-            EXPECT_GE(cover, LEAST_COVER) << item->name;
-            for (const auto& [other, picture] : sheet) {
-                EXPECT_GT(Difference(*thumbnail, picture), LEAST_DIFFERENCE) << item->name << " looks like " << other;
-            }
-            sheet.emplace_back(item->name, *thumbnail);
+            AddToSheet(sheet, item->name, item->icon);
         }
         EXPECT_FALSE(sheet.empty()) << EnumName(kind);
     }
+}
+
+TEST_F(CollectionPicturesTest, EveryAvatarAndEmoteHasAPictureOfItsOwnThatIsNoStandIn) {
+    std::vector<std::pair<std::string, Thumbnail>> avatars;
+    for (const Avatar* avatar : catalogue.avatars) {
+        AddToSheet(avatars, avatar->name, avatar->sprite);
+    }
+    EXPECT_FALSE(avatars.empty());
+    std::vector<std::pair<std::string, Thumbnail>> emotes;
+    for (const Emote* emote : catalogue.emotes) {
+        AddToSheet(emotes, emote->name, emote->name);
+    }
+    EXPECT_FALSE(emotes.empty());
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "engine/render/effects/Particles.h"
 #include "engine/render/effects/Ribbon.h"
+#include "engine/render/world/Model.h"
+#include "engine/render/world/SurfaceTexture.h"
 #include "game/course/ball/BallOutfit.h"
 #include "game/course/ball/PlayerController.h"
+#include "game/course/round/HoleComponentsContainer.h"
+#include "game/course/round/HoleController.h"
+#include "game/course/round/LevelController.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchController.h"
+#include "game/match/OpponentController.h"
 #include "game/onboarding/HintManager.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
@@ -102,12 +109,31 @@ TEST_F(EquipmentScreenTest, ATapEquipsWhatIsOwnedAndNothingElseAndTheChoiceOutli
     EXPECT_FALSE(IsOutlined(Item(Kind::Ball, 0)));
 }
 
-TEST_F(EquipmentScreenTest, ATrailEquippedHereIsWornInTheNextMatch) {
+TEST_F(EquipmentScreenTest, WhatIsEquippedHereIsWornInTheNextMatchAndTheOpponentsWearTheirOwn) {
+    constexpr int LIFEGUARD = 7;
     constexpr int PUFFS = 2;
-    Enter(false, [] { Item(Kind::Trail, PUFFS).Complete(); });
+    constexpr int POOF = 2;
+    constexpr int TOPPER = 2;
+    // Without trophies, so that Play leads straight to the match; the hats come with the pass.
+    Enter(false, [] {
+        Player().PassUnlocked = true;
+        Item(Kind::Ball, LIFEGUARD).Complete();
+        Item(Kind::Trail, PUFFS).Complete();
+        Item(Kind::HoleEffect, POOF).Complete();
+        Item(Kind::Hat, TOPPER).Complete();
+    });
     ASSERT_EQ(Item(Kind::Trail, PUFFS).look.family, "puffs");
-    TapAndWait("Page2");
-    TapAndWait("Owned/" + Item(Kind::Trail, PUFFS).name);
+    for (const auto& [page, item] : {std::pair("Page1", &Item(Kind::Ball, LIFEGUARD)),
+                                     {"Page2", &Item(Kind::Trail, PUFFS)},
+                                     {"Page3", &Item(Kind::HoleEffect, POOF)},
+                                     {"Page4", &Item(Kind::Hat, TOPPER)}}) {
+        TapAndWait(page);
+        TapAndWait("Owned/" + item->name);
+    }
+    EXPECT_EQ(Player().GetCustomization(Kind::Ball), LIFEGUARD);
+    EXPECT_EQ(Player().GetCustomization(Kind::Trail), PUFFS);
+    EXPECT_EQ(Player().GetCustomization(Kind::HoleEffect), POOF);
+    EXPECT_EQ(Player().GetCustomization(Kind::Hat), TOPPER);
     TapAndWait(HOME_TAB);
     TapAndWait("PlayPlace/Play");
     ASSERT_THAT(Windows(), ElementsAre("LevelEntryWindow"));
@@ -116,10 +142,39 @@ TEST_F(EquipmentScreenTest, ATrailEquippedHereIsWornInTheNextMatch) {
     ASSERT_TRUE(driver->WaitUntil([] { return !LevelEntryWindow::I->IsGenerating(); }, 10));
     TapAndWait("StartMatch");
     ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 60));
-    const Ref<Object> trail = PlayerController::I->outfit->trail;
-    ASSERT_TRUE(trail);
-    EXPECT_TRUE(trail->GetInChildren<Particles>());
-    EXPECT_FALSE(trail->GetInChildren<Ribbon>());
+
+    const BallOutfit& outfit = *PlayerController::I->outfit;
+    EXPECT_EQ(outfit.renderer->material.texture, SurfaceTexture::Named("balls/" + Item(Kind::Ball, LIFEGUARD).name));
+    ASSERT_TRUE(outfit.trail);
+    EXPECT_TRUE(outfit.trail->GetInChildren<Particles>());
+    EXPECT_FALSE(outfit.trail->GetInChildren<Ribbon>());
+    ASSERT_TRUE(outfit.hat);
+    EXPECT_EQ(outfit.hat->Parent(), outfit.hatParent.Get());
+
+    ASSERT_THAT(MatchController::I->opponents, testing::Not(IsEmpty()));
+    for (const Ref<OpponentController>& opponent : MatchController::I->opponents) {
+        if (!opponent || !opponent->GetObject().IsActive()) {
+            continue;
+        }
+        const BallOutfit* worn = opponent->GetObject().GetInChildren<BallOutfit>();
+        ASSERT_TRUE(worn) << opponent->GetObject().name;
+        EXPECT_TRUE(worn->renderer->material.texture) << opponent->GetObject().name;
+        EXPECT_TRUE(worn->trail) << opponent->GetObject().name;
+    }
+
+    // The hole plays the effect of its pattern, the clouds, which the default one has none of.
+    ASSERT_EQ(Item(Kind::HoleEffect, POOF).look.pattern, "clouds");
+    for (int shot = 0; shot < GameController::MAX_SHOTS && !LevelController::I->playerInHole; ++shot) {
+        driver->Putt();
+        driver->WaitUntil([] { return Driver::CanShoot() || LevelController::I->playerInHole; }, 20);
+    }
+    ASSERT_TRUE(LevelController::I->playerInHole);
+    driver->Wait(0.1);
+    const Object& effects = *HoleController::I->currentHoleComponents->holeEffectParent;
+    ASSERT_EQ(effects.ChildCount(), 1);
+    const auto particles = effects.Children().front()->GetAllInChildren<Particles>();
+    EXPECT_TRUE(std::ranges::any_of(
+        particles, [](const Particles* each) { return each->sprite == Sprite::Named("particle_clouds"); }));
 }
 
 TEST_F(EquipmentScreenTest, AnItemThatIsCompletedMovesUpWithABadgeThatClearsWhenItIsSeen) {

@@ -2,7 +2,9 @@
 
 #include "engine/ui/controls/InputField.h"
 #include "game/onboarding/HintManager.h"
+#include "game/startup/DevelopOptions.h"
 #include "game/ui/menus/settings/NameChangeWindow.h"
+#include "game/ui/menus/shop/ShopWindow.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -107,6 +109,24 @@ TEST_F(NameChangeWindowTest, TheFirstChangeIsFreeAndALaterOneThatCannotBePaidCha
     EnterMenu();
     EXPECT_EQ(TextOf("TopBar/Avatar/NamePlate/PlayerName"), "Mila");
     EXPECT_EQ(Player().NameChanges, 2);
+}
+
+TEST_F(NameChangeWindowTest, APlayerShortOfCoinsIsSentToTheCoinPacksAndKeepsTheName) {
+    EnterMenu(OnboardingStage::OnboardingFinished, [] {
+        Player().NameChanges = 1;
+        Player().Coins = SECOND_PRICE - 1;
+    });
+    // The shop is refused while the content is local.
+    DevelopOptions::I->AssetsEnv = DevelopOptions::Environments::Test;
+    const std::string before = Name();
+    OpenFromSettings();
+    Type("SettingsField", "Mila");
+    TapAndWait("SettingsDone");
+    EXPECT_THAT(Windows(), ElementsAre("NameChangeWindow", "ShopWindow"));
+    EXPECT_EQ(ShopWindow::I->Order, ShopItemOrder::NoCoins);
+    EXPECT_EQ(Name(), before);
+    EXPECT_EQ(Player().Coins, SECOND_PRICE - 1);
+    EXPECT_EQ(Player().NameChanges, 1);
 }
 
 TEST_F(NameChangeWindowTest, TheFirstNameIsFreeAndLeadsOnToTheTutorialMatch) {
