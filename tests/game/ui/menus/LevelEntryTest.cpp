@@ -135,6 +135,13 @@ TEST_F(LevelEntryTest, ATapOnTheClubBringsUpThePickerWhoseClubPlaysTheMatchAndIt
     EXPECT_TRUE(LevelEntryWindow::I->Expanded());
     EXPECT_NEAR(picker.position.y, 0, 0.5f);
     const std::string second = Player().Clubs()[1]->name;
+    const Object& owned = Find("PickerClubs/List/Content/Owned");
+    ASSERT_EQ(owned.Child(0).name, Player().Clubs()[0]->name);
+    Player().Clubs()[1]->unlockTime = Player().Clubs()[0]->unlockTime + std::chrono::hours(1);
+    TapAndWait("PickerSort");
+    TapAndWait("ByNewest");
+    TapAndWait("ClubsSort/Panel/Close");
+    EXPECT_EQ(owned.Child(0).name, second) << "the picker follows the club sort";
     TapAndWait("PickerClubs/List/Content/Owned/" + second);
     TapAndWait("Select");
     EXPECT_EQ(Player().GetCustomization(Enums::Customization::Club), 1);

@@ -80,6 +80,8 @@ void LevelEntryWindow::Describe(Fields& fields) {
 
 void LevelEntryWindow::Create() {
     Window::Create();
+    // Open behind the loading screen until the club picker's list is built.
+    KeepOpen = true;
     playButton->OnTap.Subscribe(this, &LevelEntryWindow::OnPlayButtonTapped);
     defaultElementIcon = uiLabelIcon->sprite;
     wishButton->OnTap.Subscribe(this, [this] {
@@ -123,7 +125,13 @@ void LevelEntryWindow::Start() {
     player.ElementWishCountdownChanged.Subscribe(this, [this](TimeSpan left) { uiLabel->SetRemainingTime(left); });
     UpdateLabel();
     clubs->SetVisible(true);
-    clubs->Init(Enums::Customization::Club, *clubsList, {}, true);
+    clubs->Init(
+        Enums::Customization::Club, *clubsList,
+        [this] {
+            KeepOpen = false;
+            SetActive(false);
+        },
+        true);
 }
 
 void LevelEntryWindow::UpdateLabel() {
