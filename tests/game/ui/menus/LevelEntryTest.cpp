@@ -1,6 +1,8 @@
+#include "engine/render/flat/Atlas.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/data/definitions/Catalogue.h"
 #include "game/match/GameController.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
@@ -20,17 +22,38 @@ protected:
     static LevelEntrySlot& Reel(int index) { return LevelEntryWindow::I->GetSlot(index); }
     static bool IsInMatch() { return GameController::I->gameState != GameController::GameState::Menu; }
 
-    /// The face that a reel settled on shows its course's world, in the middle of the reel.
+    /// The face that a reel settled on shows its course's picture framed by its world, in the middle of the reel.
     static void ExpectSettledOnItsCourse(int index) {
         LevelEntrySlot& reel = Reel(index);
         EXPECT_EQ(reel.State(), States::Off) << index;
         const Level& level = *Player().GeneratedLevels[index];
         const Object& face = reel.GetSlot(reel.FinalFace());
         EXPECT_EQ(face.Find("World")->Get<Image>()->sprite, Helper::I->GetElementBackground(level.element)) << index;
+        const Object& picture = *face.Find("World/Picture");
+        EXPECT_TRUE(picture.IsActive()) << index;
+        EXPECT_EQ(picture.Get<Image>()->sprite, Atlas::I->Find("level_" + level.name)) << index;
         EXPECT_NEAR(face.position.y, 0, 0.5f) << index;
         EXPECT_FALSE(reel.IsCoinLevel());
     }
 };
+
+TEST_F(LevelEntryTest, EveryCourseHasItsPictureAndOneStillToComeItsWorldsBackdrop) {
+    EnterMenu();
+    int pictured = 0;
+    for (const Level* level : Catalogue::I->allLevels) {
+        const Sprite picture = Atlas::I->Find(level->selectorImage);
+        EXPECT_EQ(bool(picture), level->hasCourse) << level->name;
+        if (!picture) {
+            EXPECT_EQ(Helper::I->GetLevelPicture(*level), Helper::I->GetElementBackground(level->element));
+            continue;
+        }
+        ++pictured;
+        EXPECT_EQ(Helper::I->GetLevelPicture(*level), picture) << level->name;
+        EXPECT_TRUE(picture->isOpaque) << level->name;
+        EXPECT_EQ(picture->size, Vec2(512, 384)) << level->name;
+    }
+    EXPECT_GE(pictured, 8);
+}
 
 TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCourses) {
     EnterMenu(OnboardingStage::OnboardingFinished, [] {
