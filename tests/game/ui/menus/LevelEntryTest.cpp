@@ -1,4 +1,10 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/render/flat/Atlas.h"
+#include "engine/render/gl/Bitmap.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -17,8 +23,31 @@ using States = LevelEntrySlot::States;
 constexpr char PLAY[] = "PlayPlace/Play";
 constexpr int REELS = 3;
 
+/// Of colours cut to five bits a channel: a photograph that missed its course, of sky or sea alone, has far fewer.
+constexpr std::size_t FEWEST_TONES = 1000;
+
 class LevelEntryTest : public MenuTest {
 protected:
+    /// By the sprite's name, as baked at full size.
+    static std::map<std::string, std::size_t> TonesOfCoursePictures() {
+        std::map<std::string, std::size_t> tones;
+        for (const nlohmann::json& page : Content::I->ReadJson("atlas/courses.json")) {
+            const Bitmap pixels = Bitmap::Load(page["levels"][0].get<std::string>());
+            for (const nlohmann::json& sprite : page["sprites"]) {
+                const std::array<int, 4> rect = sprite["rect"];
+                std::set<int> seen;
+                for (int y = rect[1]; y < rect[1] + rect[3]; ++y) {
+                    for (int x = rect[0]; x < rect[0] + rect[2]; ++x) {
+                        const Pixel pixel = pixels.At(x, y);
+                        seen.insert((pixel.r >> 3) << 10 | (pixel.g >> 3) << 5 | pixel.b >> 3);
+                    }
+                }
+                tones[sprite["name"]] = seen.size();
+            }
+        }
+        return tones;
+    }
+
     static LevelEntrySlot& Reel(int index) { return LevelEntryWindow::I->GetSlot(index); }
     static bool IsInMatch() { return GameController::I->gameState != GameController::GameState::Menu; }
 
@@ -53,6 +82,9 @@ TEST_F(LevelEntryTest, EveryCourseHasItsPictureAndOneStillToComeItsWorldsBackdro
         EXPECT_EQ(picture->size, Vec2(512, 384)) << level->name;
     }
     EXPECT_GE(pictured, 8);
+    for (const auto& [name, tones] : TonesOfCoursePictures()) {
+        EXPECT_GE(tones, FEWEST_TONES) << name;
+    }
 }
 
 TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCourses) {
