@@ -1,3 +1,4 @@
+// Photographs one course in the real game, for its picture on the level machine and the trophy road.
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
@@ -109,6 +110,7 @@ void Photograph(const std::filesystem::path& playerFolder, const std::string& co
     eye.rotation = ViewRotation(*plan);
     eye.position = FramingPosition(*plan, eye.rotation);
     ClearTheHaze(*plan, eye.position);
+    // A photograph needs a GL context, which comes with a hidden window.
     driver.game.Window();
     if (!Renderer::I->Photograph(camera, PICTURE_SIZE).SavePng(file)) {
         throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
