@@ -4,6 +4,7 @@
 
 #include "CosmeticsBake.h"
 #include "FontBake.h"
+#include "PhotoBake.h"
 #include "SpriteBake.h"
 
 namespace vantorel {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: vantorel-bake atlas|textures CONTENT LIST [SVG...] | cosmetics CONTENT LIST TABLE | "
-    "index INDEX LIST... | font FOLDER LATIN CYRILLIC";
+    "courses CONTENT LIST [PNG...] | index INDEX LIST... | font FOLDER LATIN CYRILLIC";
 
 void Bake(std::string_view what, std::span<const Path> paths) {
     if (what == "atlas" && paths.size() >= 2) {
@@ -20,6 +21,8 @@ void Bake(std::string_view what, std::span<const Path> paths) {
         BakeTextures(paths[0], paths[1], paths.subspan(2));
     } else if (what == "cosmetics" && paths.size() == 3) {
         BakeCosmetics(paths[0], paths[1], paths[2]);
+    } else if (what == "courses" && paths.size() >= 2) {
+        BakeCoursePictures(paths[0], paths[1], paths.subspan(2));
     } else if (what == "index" && paths.size() >= 2) {
         BakeIndex(paths[0], paths.subspan(1));
     } else if (what == "font" && paths.size() == 3) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view INDEX_ADDRESS = "atlas/index.json";
 
+/// Pictures that the game renders of itself are baked after the rest, into a list of their own that may be missing.
+constexpr std::string_view RENDERED_ADDRESS = "atlas/courses.json";
+
 /// The next level takes over at this scale. It lies above a half so that a button that swells does not change level.
 constexpr float HALVING_SCALE = 0.6f;
 
@@ -37,12 +40,19 @@ Bitmap LoadPage(const std::string& address, bool isPremultiplied) {
 }  // namespace
 
 Atlas::Atlas() : Service(this) {
+    AddPages(INDEX_ADDRESS);
+    if (Content::I->Exists(RENDERED_ADDRESS)) {
+        AddPages(RENDERED_ADDRESS);
+    }
+}
+
+void Atlas::AddPages(std::string_view address) {
     try {
-        for (const nlohmann::json& entry : Content::I->ReadJson(INDEX_ADDRESS)) {
+        for (const nlohmann::json& entry : Content::I->ReadJson(address)) {
             AddPage(entry);
         }
     } catch (const nlohmann::json::exception& error) {
-        throw ContentError(fmt::format("{}: damaged ({})", INDEX_ADDRESS, error.what()));
+        throw ContentError(fmt::format("{}: damaged ({})", address, error.what()));
     }
 }
 

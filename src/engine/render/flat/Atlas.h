@@ -11,7 +11,8 @@
 
 namespace vantorel {
 
-/// Every baked sprite by name. A file of "assets/textures" is the sprite "textures/<name>". Only TextureOf needs GL.
+/// Every baked sprite by name, the pictures of the courses included. A file of "assets/textures" is the sprite
+/// "textures/<name>". Only TextureOf needs GL.
 class Atlas final : public Service<Atlas> {
 public:
     /// Throws a ContentError.
@@ -44,6 +45,7 @@ private:
         bool isPremultiplied = true;
     };
 
+    void AddPages(std::string_view address);
     void AddPage(const nlohmann::json& entry);
 
     std::map<std::string, SpriteInfo, std::less<>> sprites;

@@ -6,12 +6,14 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/render/flat/Atlas.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Localization.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/Probability.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/data/definitions/Level.h"
 
 namespace vantorel {
 namespace {
@@ -174,6 +176,11 @@ Sprite Helper::PictureOf(std::optional<char> element, const ElementPictures& pic
     }
     const int index = *element - 'A';
     return index >= 0 && index < Enums::elementCount ? pictures[index] : Sprite();
+}
+
+Sprite Helper::GetLevelPicture(const Level& level) const {
+    const Sprite picture = level.hasCourse ? Atlas::I->Find(level.selectorImage) : Sprite();
+    return picture ? picture : GetElementBackground(level.element);
 }
 
 void Helper::Create() {

@@ -15,6 +15,7 @@
 namespace vantorel {
 
 class Label;
+class Level;
 
 /// The small services that every screen uses.
 class Helper final : public Component {
@@ -63,6 +64,9 @@ public:
     Sprite GetElementIcon(std::optional<char> element) const { return PictureOf(element, elementIcons); }
     Sprite GetElementBackground(std::optional<char> element) const { return PictureOf(element, elementBackgrounds); }
     const auto& GetElementIcons() const { return elementIcons; }
+
+    /// The picture rendered of the course, or its world's backdrop while the course has none.
+    Sprite GetLevelPicture(const Level& level) const;
 
     /// A copy of the object, or for an emote of the placeholder, rises from it over the menu and fades.
     static void PlayMiniatureFX(const Object& objectToCopy, bool isEmote = false);

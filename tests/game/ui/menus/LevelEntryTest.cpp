@@ -1,6 +1,14 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/flat/Atlas.h"
+#include "engine/render/gl/Bitmap.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/data/definitions/Catalogue.h"
 #include "game/match/GameController.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
@@ -16,22 +24,69 @@ using States = LevelEntrySlot::States;
 constexpr char PLAY[] = "PlayPlace/Play";
 constexpr int REELS = 3;
 
+/// Of colours cut to five bits a channel: a photograph that missed its course, of sky or sea alone, has far fewer.
+constexpr std::size_t FEWEST_TONES = 1000;
+
 class LevelEntryTest : public MenuTest {
 protected:
+    /// By the sprite's name, as baked at full size.
+    static std::map<std::string, std::size_t> TonesOfCoursePictures() {
+        std::map<std::string, std::size_t> tones;
+        for (const nlohmann::json& page : Content::I->ReadJson("atlas/courses.json")) {
+            const Bitmap pixels = Bitmap::Load(page["levels"][0].get<std::string>());
+            for (const nlohmann::json& sprite : page["sprites"]) {
+                const std::array<int, 4> rect = sprite["rect"];
+                std::set<int> seen;
+                for (int y = rect[1]; y < rect[1] + rect[3]; ++y) {
+                    for (int x = rect[0]; x < rect[0] + rect[2]; ++x) {
+                        const Pixel pixel = pixels.At(x, y);
+                        seen.insert((pixel.r >> 3) << 10 | (pixel.g >> 3) << 5 | pixel.b >> 3);
+                    }
+                }
+                tones[sprite["name"]] = seen.size();
+            }
+        }
+        return tones;
+    }
+
     static LevelEntrySlot& Reel(int index) { return LevelEntryWindow::I->GetSlot(index); }
     static bool IsInMatch() { return GameController::I->gameState != GameController::GameState::Menu; }
 
-    /// The face that a reel settled on shows its course's world, in the middle of the reel.
+    /// The face that a reel settled on shows its course's picture framed by its world, in the middle of the reel.
     static void ExpectSettledOnItsCourse(int index) {
         LevelEntrySlot& reel = Reel(index);
         EXPECT_EQ(reel.State(), States::Off) << index;
         const Level& level = *Player().GeneratedLevels[index];
         const Object& face = reel.GetSlot(reel.FinalFace());
         EXPECT_EQ(face.Find("World")->Get<Image>()->sprite, Helper::I->GetElementBackground(level.element)) << index;
+        const Object& picture = *face.Find("World/Picture");
+        EXPECT_TRUE(picture.IsActive()) << index;
+        EXPECT_EQ(picture.Get<Image>()->sprite, Atlas::I->Find("level_" + level.name)) << index;
         EXPECT_NEAR(face.position.y, 0, 0.5f) << index;
         EXPECT_FALSE(reel.IsCoinLevel());
     }
 };
+
+TEST_F(LevelEntryTest, EveryCourseHasItsPictureAndOneStillToComeItsWorldsBackdrop) {
+    EnterMenu();
+    int pictured = 0;
+    for (const Level* level : Catalogue::I->allLevels) {
+        const Sprite picture = Atlas::I->Find(level->selectorImage);
+        EXPECT_EQ(bool(picture), level->hasCourse) << level->name;
+        if (!picture) {
+            EXPECT_EQ(Helper::I->GetLevelPicture(*level), Helper::I->GetElementBackground(level->element));
+            continue;
+        }
+        ++pictured;
+        EXPECT_EQ(Helper::I->GetLevelPicture(*level), picture) << level->name;
+        EXPECT_TRUE(picture->isOpaque) << level->name;
+        EXPECT_EQ(picture->size, Vec2(512, 384)) << level->name;
+    }
+    EXPECT_GE(pictured, 8);
+    for (const auto& [name, tones] : TonesOfCoursePictures()) {
+        EXPECT_GE(tones, FEWEST_TONES) << name;
+    }
+}
 
 TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCourses) {
     EnterMenu(OnboardingStage::OnboardingFinished, [] {

@@ -1,12 +1,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/SaveFile.h"
+#include "engine/render/flat/Atlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/data/Host.h"
 #include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/road/RoadProgress.h"
 #include "game/ui/menus/road/TrophyRoadRank.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
@@ -218,6 +221,18 @@ TEST_F(TrophyRoadTest, ATapOnALevelCardBringsItsNextCourseToTheFront) {
         EXPECT_EQ(front(5), expected);
         TapCard(5, false);
     }
+}
+
+TEST_F(TrophyRoadTest, ACourseCardShowsItsCoursesPictureAndOneStillToComeItsWorld) {
+    EnterWith(45, 12);
+    OpenRoad();
+    // The rank opens forest_e4, which is built, and forest_e5 and forest_e6, which are not yet.
+    const Object& courses = *Row(5).GetObject().Find("Courses");
+    const auto picture = [&](const char* card) { return courses.Find(card)->Find("Picture")->Get<Image>()->sprite; };
+    ASSERT_TRUE(Atlas::I->Find("level_forest_e4"));
+    EXPECT_EQ(picture("Course0"), Atlas::I->Find("level_forest_e4"));
+    EXPECT_EQ(picture("Course1"), Helper::I->GetElementBackground('A'));
+    EXPECT_EQ(picture("Course2"), Helper::I->GetElementBackground('A'));
 }
 
 TEST_F(TrophyRoadTest, TheMarkerPointsTowardTheFillOutOfViewAndATapBringsItBack) {

@@ -23,6 +23,7 @@ REGISTER_COMPONENT(LevelEntrySlot);
 void LevelEntrySlot::Face::Describe(Fields& fields) {
     fields.Require("slot", slot);
     fields.Require("background", background);
+    fields.Add("picture", picture);
     fields.Require("elementIcon", elementIcon);
     fields.Require("coinIcon", coinIcon);
     fields.Require("anim", anim);
@@ -112,11 +113,17 @@ void LevelEntrySlot::SetLevel(int face, const Level* level) {
     const Face& parts = faces.at(face);
     parts.elementIcon->GetObject().SetActive(level != nullptr);
     parts.coinIcon->GetObject().SetActive(level == nullptr);
+    if (parts.picture) {
+        parts.picture->GetObject().SetActive(level != nullptr);
+    }
     if (!level) {
         parts.background->sprite = coinIconSelector;
         return;
     }
     parts.background->sprite = Helper::I->GetElementBackground(level->element);
+    if (parts.picture) {
+        parts.picture->sprite = Helper::I->GetLevelPicture(*level);
+    }
     parts.elementIcon->sprite = Helper::I->GetElementIcon(level->element);
 }
 

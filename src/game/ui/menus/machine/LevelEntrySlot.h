@@ -61,6 +61,8 @@ private:
 
         Ref<Object> slot;
         Ref<Image> background;
+        /// The course's own picture, framed by its world's backdrop.
+        Ref<Image> picture;
         Ref<Image> elementIcon;
         Ref<Image> coinIcon;
         Ref<SequencePlayer> anim;

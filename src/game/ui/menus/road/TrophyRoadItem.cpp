@@ -325,7 +325,7 @@ void TrophyRoadItem::InitLevelCard(int rank) {
         if (course.frame && world < cardImages.size()) {
             course.frame->sprite = cardImages[world];
         }
-        course.picture->sprite = Helper::I->GetElementBackground(element);
+        course.picture->sprite = Helper::I->GetLevelPicture(*courses[slot]);
         course.divider->color = worldColor;
         course.elementIcon->sprite = Helper::I->GetElementIcon(element);
         course.title->color = worldColor;
