@@ -1,7 +1,11 @@
+#include "engine/core/EnumNames.h"
+#include "engine/core/Strings.h"
 #include "engine/render/effects/Particles.h"
 #include "engine/render/effects/Ribbon.h"
 #include "engine/render/world/Model.h"
 #include "engine/render/world/SurfaceTexture.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/course/ball/BallOutfit.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/round/HoleComponentsContainer.h"
@@ -14,6 +18,7 @@
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
+#include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
@@ -310,6 +315,29 @@ TEST_F(EquipmentScreenTest, TheClubWindowEquipsAnOwnedClubButNotAMissingOne) {
     EXPECT_EQ(Player().GetCustomization(Kind::Club), 1);
     TapAndWait("Owned/" + clubs[1]->name);
     EXPECT_EQ(TextOf("Select/Face/Content/Text"), "Selected");
+}
+
+TEST_F(EquipmentScreenTest, TheClubWindowTakesTheColourOfEachClubsRarityAndDropsThatOfTheClubBefore) {
+    std::string rareName;
+    Enter(true, [&rareName] {
+        const std::vector<Club*> clubs = Player().Clubs();
+        const auto rare = std::ranges::find(clubs, Enums::Rarity::Rare, &Club::rarity);
+        ASSERT_NE(rare, clubs.end());
+        (*rare)->Complete();
+        rareName = (*rare)->name;
+    });
+    for (const Club* club : {&FirstClub(), Catalogue::I->Find<Club>(rareName)}) {
+        SCOPED_TRACE(club->name);
+        TapAndWait("Owned/" + club->name);
+        const std::string rarity{EnumName(club->rarity)};
+        EXPECT_EQ(Find("Club/Panel/Body/Bag").Get<Image>()->sprite, Sprite::Named("club_well_" + ToLower(rarity)));
+        for (const auto& bar : Find("Club/Panel/Body/Bag/Bars").Children()) {
+            EXPECT_EQ(bar->IsActive(), bar->name == rarity) << bar->name;
+        }
+        EXPECT_EQ(Find("Club/Panel/Body/Reward/Text").Get<Label>()->style,
+                  Helper::I->GetFontMaterial(static_cast<Enums::Color>(club->rarity)));
+        TapAndWait("Club/Panel/Close");
+    }
 }
 
 TEST_F(EquipmentScreenTest, ThePassPackCompletesThisMonthsHatAndAResetHidesAllCardsButTheHats) {

@@ -41,6 +41,9 @@ void EquipmentWindow::Describe(Fields& fields) {
     fields.Require("upgradeButton", upgradeButton);
     fields.Require("background", background);
     fields.Require("backgrounds", backgrounds);
+    fields.Require("backgroundBottom", backgroundBottom);
+    fields.Require("bottomBgColors", bottomBgColors);
+    fields.Require("bottomBars", bottomBars);
     fields.Require("selectText", selectText);
     fields.Require("upgradeText", upgradeText);
     fields.Require("hintText", hintText);
@@ -72,7 +75,14 @@ void EquipmentWindow::Create() {
 void EquipmentWindow::Init(EquipmentCard& tappedCard) {
     card = &tappedCard;
     club = dynamic_cast<Club*>(tappedCard.GetCustomization());
-    background->sprite = backgrounds.at(static_cast<std::size_t>(card->VisualRarity()));
+    const Enums::Rarity rarity = card->VisualRarity();
+    const auto index = static_cast<std::size_t>(rarity);
+    background->sprite = backgrounds.at(index);
+    backgroundBottom->color = bottomBgColors.at(index);
+    hintText->style = Helper::I->GetFontMaterial(static_cast<Enums::Color>(rarity));
+    for (std::size_t bar = 0; bar < bottomBars.size(); ++bar) {
+        bottomBars[bar]->SetActive(bar == index);
+    }
     UpdateCard(false);
 }
 

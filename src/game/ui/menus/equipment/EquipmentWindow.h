@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/render/flat/Sprite.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/toolkit/windows/Window.h"
@@ -58,6 +59,10 @@ private:
     Ref<CustomButton> upgradeButton;
     Ref<Image> background;
     std::array<Sprite, Enums::rarityCount> backgrounds;
+    Ref<Image> backgroundBottom;
+    std::array<Color, Enums::rarityCount> bottomBgColors;
+    /// One a rarity; only the club's is shown.
+    std::vector<Ref<Object>> bottomBars;
     Ref<Label> selectText;
     Ref<Label> upgradeText;
     Ref<Label> hintText;
