@@ -5,10 +5,22 @@
 
 #include <fmt/format.h>
 
+#include "drive/Driver.h"
+#include "engine/core/Math.h"
 #include "engine/platform/AppWindow.h"
 #include "engine/render/gl/Gpu.h"
+#include "engine/scene/GameTime.h"
+#include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
+namespace {
+
+// In seconds.
+constexpr double LONGEST_LAUNCH = 30;
+constexpr double SETTLING = 2;
+
+}  // namespace
 
 std::map<std::string_view, Benchmark::Run>& Benchmark::All() {
     static std::map<std::string_view, Run> all;
@@ -31,6 +43,32 @@ void DrawFrame(Game& game) {
     game.RunFrame();
     game.Draw();
     Show(game);
+}
+
+bool DrawUntil(Driver& driver, const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = RoundToEven(seconds / FRAME_SECONDS); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            return false;
+        }
+        DrawFrame(driver.game);
+    }
+    return true;
+}
+
+void DrawFor(Driver& driver, double seconds) {
+    for (int frame = RoundToEven(seconds / FRAME_SECONDS); frame > 0; --frame) {
+        DrawFrame(driver.game);
+    }
+}
+
+void DrawUntilHome(Driver& driver) {
+    if (!DrawUntil(
+            driver, [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_LAUNCH)) {
+        throw std::runtime_error("the home screen did not load");
+    }
+    DrawFor(driver, SETTLING);
+    SharedWindowManager::CloseWindows();
+    DrawFor(driver, SETTLING);
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {

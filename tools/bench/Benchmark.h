@@ -9,6 +9,8 @@
 
 namespace vantorel {
 
+class Driver;
+
 /// A benchmark, which registers itself by being a global. It starts the games it needs from `launch`, each of which has
 /// an empty player's folder and a simulated clock.
 struct Benchmark {
@@ -27,6 +29,16 @@ void Show(Game& game);
 
 /// Runs a frame, draws it and shows it.
 void DrawFrame(Game& game);
+
+/// Runs and draws frames until the condition holds, as the game draws behind its loading screen while it warms up
+/// its shaders and loads its pages. False when it still does not after `seconds`.
+bool DrawUntil(Driver& driver, const std::function<bool()>& condition, double seconds);
+
+/// Runs and draws frames for this long, in seconds.
+void DrawFor(Driver& driver, double seconds);
+
+/// Waits for the home screen and closes the windows that open on it, drawing every frame.
+void DrawUntilHome(Driver& driver);
 
 /// Prints "name value unit".
 void Report(std::string_view name, double value, std::string_view unit);

@@ -38,9 +38,9 @@ void Draw(Game& game) {
 /// Flings the trophy road up and down while it draws every frame.
 const Benchmark ROAD("road", [](const GameLaunch& launch) {
     Driver driver(OnTheRoad(launch));
-    WholeMatch::AwaitHome(driver);
+    DrawUntilHome(driver);
     driver.Tap("Buttons/Tab0");
-    driver.Wait(3);
+    DrawFor(driver, 3);
     Timings frames;
     for (int fling = 0; fling < FLINGS; ++fling) {
         const bool up = fling % 4 < 2;
@@ -91,13 +91,14 @@ const Benchmark BALL_LIST("ball_list", [](const GameLaunch& launch) {
     GameLaunch asPlayer = launch;
     asPlayer.settings.clear();
     Driver driver(InWindow(asPlayer));
-    if (!driver.WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, MENU_LOAD)) {
+    const auto menuLoaded = [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; };
+    if (!DrawUntil(driver, menuLoaded, MENU_LOAD)) {
         throw std::runtime_error("the menu did not load");
     }
     driver.Tap("Buttons/Tab1");
-    driver.Wait(SETTLE);
+    DrawFor(driver, SETTLE);
     driver.Tap("Page1");
-    driver.Wait(SETTLE);
+    DrawFor(driver, SETTLE);
     const Vec2 low = driver.CenterOf("BallsPage/List") + Vec2(0, 200);
     const Vec2 high = low - Vec2(0, 400);
     // The first flings also load the pages of the pictures, which the second half does not.

@@ -33,9 +33,9 @@ const Benchmark PASS("pass", [](const GameLaunch& launch) {
     }
     SaveFile(player.dataFolder).SetInt("pass_unlocked", 1);
     Driver driver(player);
-    WholeMatch::AwaitHome(driver);
+    DrawUntilHome(driver);
     driver.Tap(std::string_view("PassButton"));
-    driver.Wait(3);
+    DrawFor(driver, 3);
     const Vec2 middle = Driver::CenterOf("Pass/Panel/Body/Well/Rows");
     Timings frames;
     for (int fling = 0; fling < FLINGS; ++fling) {
