@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "game/match/GameController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/menus/home/ApplicationQuitWindow.h"
@@ -71,6 +72,10 @@ void Helper::PlayMiniatureFX(const Object& objectToCopy, bool isEmote) {
 void Helper::HandleBackKey() {
     // A window that opened unseen behind a second intro would hold it for good.
     if (HomeScreen::I && (!HomeScreen::I->MenuLoaded || Loading::I->IsIntroShown())) {
+        return;
+    }
+    // Under the lessons' dark the window below is all the player sees; closing it would leave nothing to tap.
+    if (OnboardingOverlay::I && OnboardingOverlay::I->IsDarkening()) {
         return;
     }
     if (!SharedWindowManager::OpenedWindows.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/data/definitions/Catalogue.h"
 #include "game/match/GameController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/machine/LevelEntrySlot.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
@@ -170,6 +171,29 @@ TEST_F(LevelEntryTest, TheAutoselectSwitchShowsOnceExplainedAndPicksTheClubThatS
     EXPECT_THAT(selected, testing::ElementsAre(Player().AutoselectClub));
     TapAndWait("Autoselect/Toggle");
     EXPECT_FALSE(Player().Autoselect);
+}
+
+TEST_F(LevelEntryTest, TheAutoselectHintDarkensAllButTheSwitchUntilItIsTapped) {
+    EnterMenu(OnboardingStage::OnboardingFinished, [] {
+        Player().Trophies = 200;
+        ClaimReachedRanks();
+        Player().Clubs()[0]->Complete();
+        Player().Clubs()[1]->Complete();
+    });
+    TapAndWait(PLAY);
+    driver->Wait(7);
+    ASSERT_TRUE(OnboardingOverlay::I->IsDarkening());
+    EXPECT_TRUE(Player().AutoselectExplained);
+    TapAndWait("Bag/Club");
+    driver->Run("key back");
+    EXPECT_FALSE(LevelEntryWindow::I->Expanded());
+    EXPECT_THAT(Windows(), testing::ElementsAre("LevelEntryWindow"));
+
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_TRUE(Player().Autoselect);
+    EXPECT_FALSE(OnboardingOverlay::I->IsActive());
+    TapAndWait("Bag/Club");
+    EXPECT_TRUE(LevelEntryWindow::I->Expanded());
 }
 
 TEST_F(LevelEntryTest, ATapOnTheClubBringsUpThePickerWhoseClubPlaysTheMatchAndItsCloseButtonPutsItAway) {

@@ -115,10 +115,10 @@ TEST_F(PagerTest, TabsLeadToAllowedScreensAndAPressCutsTheSlideShort) {
 }
 
 TEST_F(PagerTest, ASwipeAlwaysFinishes) {
-    Add("<Object><OnboardingOverlay/></Object>");
+    Add(R"(<Object template="ui/onboarding"/>)");
     const std::pair<std::function<void()>, int> upsets[] = {
         {[this] { bar->SetAllowedScreens({HOME}); }, HOME},
-        {[] { OnboardingOverlay::I->Activate(); }, PROFILE},
+        {[] { OnboardingOverlay::I->ShowWindow("", false); }, PROFILE},
         {[] { Find("Play").Destroy(); }, PROFILE},
     };
     for (const auto& [upset, screen] : upsets) {

@@ -28,7 +28,7 @@ constexpr float ARROW_DELAY = 5;
 /// The lessons' overlay is not in every scene.
 void HideArrow() {
     if (OnboardingOverlay::I) {
-        HideArrow();
+        OnboardingOverlay::I->Deactivate(true);
     }
 }
 

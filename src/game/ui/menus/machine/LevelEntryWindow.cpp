@@ -8,7 +8,6 @@
 #include "engine/ui/graphics/InterfaceParticles.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
-#include "game/onboarding/HintManager.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/onboarding/OnboardingOverlay.h"
@@ -160,6 +159,11 @@ Object& LevelEntryWindow::GetFinalSlotElementIcon(int index) const {
 
 void LevelEntryWindow::OnWindowOpened(bool opened) {
     if (!opened) {
+        // The hint ends with the window, or its dark would stay over a screen without the button.
+        if (autoselectOnboarding && OnboardingOverlay::I) {
+            autoselectOnboarding = false;
+            OnboardingOverlay::I->Deactivate(true);
+        }
         return;
     }
     UpdateCard(false, !slotsGenerated);
@@ -263,16 +267,22 @@ void LevelEntryWindow::ExplainAutoselect() {
     }
     player.AutoselectExplained = true;
     autoselectObject->SetActive(true);
-    if (OnboardingOverlay::I) {
-        OnboardingOverlay::I->Deactivate(false);
+    if (!OnboardingOverlay::I) {
+        return;
     }
-    HintManager::Instance->NewHintBubble(Helper::Translate("TurnOnAutoselect"), autoSelectButton->GetObject());
+    autoselectOnboarding = true;
+    OnboardingOverlay::I->Deactivate(false);
+    OnboardingOverlay::I->ShowArrowAndWindow({&autoSelectButton->GetObject()}, "TurnOnAutoselect", false, true, true);
 }
 
 void LevelEntryWindow::SwitchAutoSelect() {
     TemporaryStorage& player = *TemporaryStorage::I;
     player.Autoselect = !player.Autoselect;
     UpdateAutoselectButton();
+    if (autoselectOnboarding && OnboardingOverlay::I) {
+        autoselectOnboarding = false;
+        OnboardingOverlay::I->Deactivate(false);
+    }
     if (player.Autoselect && !slotsGenerating && player.AutoselectClub) {
         player.AutoselectClub->Select();
     }

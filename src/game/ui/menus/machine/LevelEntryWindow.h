@@ -105,6 +105,8 @@ private:
 
     bool slotsGenerated = false;
     bool slotsGenerating = false;
+    /// The autoselect button is lifted above the lessons' dark.
+    bool autoselectOnboarding = false;
 };
 
 }  // namespace vantorel
