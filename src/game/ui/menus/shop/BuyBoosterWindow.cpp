@@ -6,11 +6,11 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/ui/menus/shop/CoinPayment.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/displays/UILabel.h"
 #include "game/ui/toolkit/displays/UIPowerup.h"
-#include "game/ui/toolkit/sound/SoundController.h"
 
 namespace vantorel {
 namespace {
@@ -73,13 +73,9 @@ void BuyBoosterWindow::UpdateCoins() {
 }
 
 void BuyBoosterWindow::Buy(bool affordable) {
-    if (!affordable) {
-        label->Shake();
-        hint->ShowHint();
+    if (!PayCoins(*label, *hint, price, affordable)) {
         return;
     }
-    SoundController::I->PlaySound(Enums::Sounds::ClickClaim);
-    TemporaryStorage::I->Coins -= price;
     OnBoosterBought.Raise(booster, boosterAmount);
     SetActive(false);
 }

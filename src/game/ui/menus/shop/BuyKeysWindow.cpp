@@ -5,10 +5,10 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/HintTrigger.h"
+#include "game/ui/menus/shop/CoinPayment.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/displays/UILabel.h"
-#include "game/ui/toolkit/sound/SoundController.h"
 
 namespace vantorel {
 
@@ -39,13 +39,9 @@ void BuyKeysWindow::UpdateCoins() {
 }
 
 void BuyKeysWindow::Buy(bool affordable) {
-    if (!affordable) {
-        label->Shake();
-        hint->ShowHint();
+    if (!PayCoins(*label, *hint, price, affordable)) {
         return;
     }
-    SoundController::I->PlaySound(Enums::Sounds::ClickClaim);
-    TemporaryStorage::I->Coins -= price;
     TemporaryStorage::I->Keys += keysNumber;
     OnKeysBought.Raise(keysNumber);
     SetActive(false);
