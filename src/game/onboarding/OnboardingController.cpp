@@ -113,6 +113,18 @@ void OnboardingController::SetSubStage(SubStages value) {
     PerformStep();
 }
 
+void OnboardingController::PerformStep() {
+    if (IsCourseLesson(*stage)) {
+        PerformCourseStep();
+    } else {
+        PerformMenuStep();
+    }
+}
+
+bool OnboardingController::IsCourseLesson(Stages lesson) {
+    return lesson <= Stages::ShotsAndTimeout || lesson >= Stages::PowerupJump;
+}
+
 Routine OnboardingController::MenuLoaded() {
     const Stages lesson = stage.value_or(Stages::OnboardingFinished);
     if (HasSteps(lesson)) {

@@ -139,7 +139,11 @@ private:
     void ResultsClosed();
     void FollowWindows(const WindowBase* window, bool opened);
 
+    /// Performs the action of the present (stage, sub-stage): lessons on a course in one file, menu lessons in another.
     void PerformStep();
+    void PerformCourseStep();
+    void PerformMenuStep();
+    static bool IsCourseLesson(Stages lesson);
     static bool HasSteps(Stages lesson);
     void PassOn(Stages lesson);
 

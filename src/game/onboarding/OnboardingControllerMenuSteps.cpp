@@ -3,26 +3,12 @@
 #include "game/ui/menus/home/HomeScreen.h"
 
 namespace vantorel {
-namespace {
 
-constexpr float AFTER_PRACTICE_SECONDS = 2;
-constexpr float TUTORIAL_HAND_SECONDS = 3;
+// The menu lessons have no dialogs or arrows yet, and this file alone makes up for that: a step that would only explain
+// leads straight on, and a lesson about a screen that the menu lacks passes on with its feature unlocked.
 
-}  // namespace
-
-// The lessons have no dialogs or arrows, and this file alone makes up for that: a step that would only explain leads
-// straight on, and a lesson about a screen that the menu lacks passes on with its feature unlocked.
-
-void OnboardingController::PerformStep() {
-    if (IsAt(Stages::Controls, SubStages::Welcome) || IsAt(Stages::ShotsAndTimeout, SubStages::Counter)) {
-        SetSubStage(SubStages::PullOrRotate);
-    } else if (IsAt(Stages::Controls, SubStages::PullOrRotate)) {
-        ShowHandOnBall(true);
-    } else if (IsAt(Stages::ShotsAndTimeout, SubStages::PullOrRotate)) {
-        Delay(TUTORIAL_HAND_SECONDS, [this] { ShowHandOnBall(true); });
-    } else if (IsAt(Stages::Controls, SubStages::BallInHole)) {
-        Delay(AFTER_PRACTICE_SECONDS, [this] { InitOnboarding(Stages::ShotsAndTimeout); });
-    } else if (IsAt(Stages::FirstGame, SubStages::TrophiesAdded)) {
+void OnboardingController::PerformMenuStep() {
+    if (IsAt(Stages::FirstGame, SubStages::TrophiesAdded)) {
         SetSubStage(SubStages::Play);
     } else if (IsAt(Stages::SecondGame, SubStages::TrophiesAdding)) {
         PassOn(Stages::SecondGame);
