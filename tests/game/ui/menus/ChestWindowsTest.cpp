@@ -139,8 +139,7 @@ TEST_P(LeavingAChest, GivesWhatIsOwedOnceWhenTheWindowClosesOrAtTheNextLaunch) {
     }
     const int shown = Collected();
     if (kills) {
-        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
-        CloseWeeklyEvent();
+        KillAndRelaunch();
     } else {
         driver->Run("key back");
         driver->Wait(1);
