@@ -19,11 +19,42 @@ namespace vantorel {
 /// How a player leaves a claim that is under way: with the back key, or by killing the game.
 enum class Leave { Back, Kill };
 
+inline void PrintTo(Leave how, std::ostream* out) {
+    *out << (how == Leave::Kill ? "by a kill" : "by back");
+}
+
 /// A point in a claim at which the player may leave: some time after the tap, then taps on the window on top.
 struct Moment {
     double seconds = 0;
     int windowTaps = 0;
 };
+
+/// One way of leaving one claim of a table of claims.
+struct Leaving {
+    std::string name;
+    int claim;
+    int moment;
+    Leave how;
+
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) {
+        *out << leaving.name << " at moment " << leaving.moment << " ";
+        PrintTo(leaving.how, out);
+    }
+};
+
+/// Each claim of the table, left both ways at each of its moments.
+template <class Claim>
+std::vector<Leaving> EveryLeaving(const std::vector<Claim>& claims) {
+    std::vector<Leaving> all;
+    for (int claim = 0; claim < std::ssize(claims); ++claim) {
+        for (int moment = 0; moment < std::ssize(claims[claim].moments); ++moment) {
+            for (const Leave how : {Leave::Back, Leave::Kill}) {
+                all.push_back({claims[claim].name, claim, moment, how});
+            }
+        }
+    }
+    return all;
+}
 
 /// The real game, launched as a player would and waiting on the home screen.
 class MenuTest : public GameTest {

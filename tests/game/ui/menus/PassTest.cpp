@@ -299,30 +299,7 @@ const std::vector<PassClaim>& PassClaims() {
     return claims;
 }
 
-struct PassLeaving {
-    int claim;
-    int moment;
-    Leave how;
-
-    friend void PrintTo(const PassLeaving& leaving, std::ostream* out) {
-        *out << PassClaims().at(leaving.claim).name << " at moment " << leaving.moment
-             << (leaving.how == Leave::Kill ? " by a kill" : " by back");
-    }
-};
-
-std::vector<PassLeaving> AllPassLeavings() {
-    std::vector<PassLeaving> all;
-    for (int claim = 0; claim < std::ssize(PassClaims()); ++claim) {
-        for (int moment = 0; moment < std::ssize(PassClaims()[claim].moments); ++moment) {
-            for (const Leave how : {Leave::Back, Leave::Kill}) {
-                all.push_back({claim, moment, how});
-            }
-        }
-    }
-    return all;
-}
-
-class LeavingAPassClaim : public PassTest, public testing::WithParamInterface<PassLeaving> {
+class LeavingAPassClaim : public PassTest, public testing::WithParamInterface<Leaving> {
 protected:
     Holdings Begin(const PassClaim& claim) {
         EnterPass(claim.crowns, claim.purchased);
@@ -381,7 +358,7 @@ TEST_P(LeavingAPassClaim, LosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(AllPassLeavings()));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(EveryLeaving(PassClaims())));
 
 }  // namespace
 }  // namespace vantorel

@@ -345,30 +345,7 @@ const std::vector<RoadClaim>& RoadClaims() {
     return claims;
 }
 
-struct RoadLeaving {
-    int claim;
-    int moment;
-    Leave how;
-
-    friend void PrintTo(const RoadLeaving& leaving, std::ostream* out) {
-        *out << RoadClaims().at(leaving.claim).name << " at moment " << leaving.moment
-             << (leaving.how == Leave::Kill ? " by a kill" : " by back");
-    }
-};
-
-std::vector<RoadLeaving> AllRoadLeavings() {
-    std::vector<RoadLeaving> all;
-    for (int claim = 0; claim < std::ssize(RoadClaims()); ++claim) {
-        for (int moment = 0; moment < std::ssize(RoadClaims()[claim].moments); ++moment) {
-            for (const Leave how : {Leave::Back, Leave::Kill}) {
-                all.push_back({claim, moment, how});
-            }
-        }
-    }
-    return all;
-}
-
-class LeavingARoadClaim : public TrophyRoadTest, public testing::WithParamInterface<RoadLeaving> {
+class LeavingARoadClaim : public TrophyRoadTest, public testing::WithParamInterface<Leaving> {
 protected:
     /// Enters with the claim ready, and makes it: a tap on its card, or on the road's tab for a level rank.
     Holdings Begin(const RoadClaim& claim) {
@@ -433,7 +410,7 @@ TEST_P(LeavingARoadClaim, LosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(AllRoadLeavings()));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(EveryLeaving(RoadClaims())));
 
 }  // namespace
 }  // namespace vantorel
