@@ -27,6 +27,8 @@ inline void PrintTo(Leave how, std::ostream* out) {
 struct Moment {
     double seconds = 0;
     int windowTaps = 0;
+    /// After the last tap; a chest's item counts up for 1.5 s.
+    double afterLastTap = 1.5;
 };
 
 /// One way of leaving one claim of a table of claims.
@@ -129,7 +131,7 @@ protected:
         }
         for (int tap = 0; tap < moment.windowTaps; ++tap) {
             driver->Tap(Vec2(270, 480));
-            driver->Wait(1.5);
+            driver->Wait(tap + 1 < moment.windowTaps ? 1.5 : moment.afterLastTap);
         }
     }
 

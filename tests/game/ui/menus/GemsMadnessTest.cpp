@@ -34,7 +34,8 @@ protected:
     /// what it holds.
     void AwaitRestingHome() {
         for (int window = 0; window < 8; ++window) {
-            ASSERT_TRUE(driver->WaitUntil([] { return !HomeScreen::I->IsAnimatingRewards() || !Windows().empty(); }, 20))
+            ASSERT_TRUE(
+                driver->WaitUntil([] { return !HomeScreen::I->IsAnimatingRewards() || !Windows().empty(); }, 20))
                 << "the gems level is " << Player().GemsLevel;
             if (Windows().empty()) {
                 break;

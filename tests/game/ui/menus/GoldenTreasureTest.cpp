@@ -97,14 +97,20 @@ struct TreasureClaim {
 
 const std::vector<TreasureClaim>& TreasureClaims() {
     static const std::vector<TreasureClaim> claims{
-        {"FreeKey", FREE_KEY, {{0}, {0.5}, {2}},
+        {"FreeKey",
+         FREE_KEY,
+         {{0}, {0.5}, {2}},
          [](const Holdings& before, const Holdings& after) { EXPECT_EQ(after.keys, before.keys + 1); }},
-        {"FreeChest", FREE_KEY - 1, {{0}, {0.5}, {1, 1}, {1, 3}, {1, 8}},
+        {"FreeChest",
+         FREE_KEY - 1,
+         {{0}, {0.5}, {1, 1}, {1, 3, 0.7}, {1, 3}, {1, 8}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.coins, before.coins + 100);
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
          }},
-        {"Sale", FOR_SALE, {{0}, {0.5}, {1, 1}, {1, 8}},
+        {"Sale",
+         FOR_SALE,
+         {{0}, {0.5}, {1, 1}, {1, 8}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.coins, before.coins + 2000 + 300);
              EXPECT_EQ(after.keys, before.keys + 2);

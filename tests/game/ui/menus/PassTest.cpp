@@ -264,7 +264,7 @@ const std::vector<PassClaim>& PassClaims() {
          2,
          0,
          PassItem::FREE,
-         {{0}, {0.5}, {1, 1}, {1, 3}, {1, 8}},
+         {{0}, {0.5}, {1, 1}, {1, 3, 0.7}, {1, 3}, {1, 8}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.coins, before.coins + 200);
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);

@@ -307,7 +307,7 @@ const std::vector<RoadClaim>& RoadClaims() {
          1,
          true,
          false,
-         {{0}, {0.5}, {1, 1}, {1, 2}, {1, 8}},
+         {{0}, {0.5}, {1, 1}, {1, 2, 0.7}, {1, 2}, {1, 8}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.coins, before.coins + 100);
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
