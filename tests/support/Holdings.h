@@ -12,6 +12,7 @@
 #include "game/data/chests/IsoTime.h"
 #include "game/data/definitions/Catalogue.h"
 #include "game/data/definitions/Club.h"
+#include "game/data/definitions/Level.h"
 #include "game/data/definitions/PassSO.h"
 #include "game/ui/menus/chests/ChestOpening.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
@@ -26,6 +27,8 @@ struct Holdings {
     int crowns = 0;
     std::vector<int> powerups;
     std::string elements;
+    /// The courses that the level machine may draw.
+    int courses = 0;
     std::string wishEnds;
     std::string rewardBoosterEnds;
     int owned = 0;
@@ -76,6 +79,9 @@ struct Holdings {
                 now.collected += club->Parts();
             }
         }
+        for (const Level* level : Catalogue::I->allLevels) {
+            now.courses += level->unlocked ? 1 : 0;
+        }
         for (const auto& chest : player.PendingChests().chests) {
             now.chestsWaiting += chest ? 1 : 0;
         }
@@ -103,10 +109,10 @@ struct Holdings {
 
     std::string Fields() const {
         return fmt::format(
-            "coins {}, keys {}, gems {}, crowns {}, powerups {}, worlds {}, wish until {}, booster until "
+            "coins {}, keys {}, gems {}, crowns {}, powerups {}, worlds {}, courses {}, wish until {}, booster until "
             "{}, owned {}, chests opened {}, waiting {}, opening {}, gems level {}, treasure {}, pack "
             "{}, gems unlocked {}, claims [{}], collected {}",
-            coins, keys, gems, crowns, fmt::join(powerups, "/"), elements, wishEnds, rewardBoosterEnds, owned,
+            coins, keys, gems, crowns, fmt::join(powerups, "/"), elements, courses, wishEnds, rewardBoosterEnds, owned,
             chestsOpened, chestsWaiting, openingUnderWay, gemsLevel, treasureCounter, passPack, gemsUnlocked,
             fmt::join(claims, ", "), collected);
     }

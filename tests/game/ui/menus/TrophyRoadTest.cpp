@@ -325,6 +325,7 @@ const std::vector<RoadClaim>& RoadClaims() {
          {{0.3}, {1.5}, {3}, {4.5}, {6}, {6, 1}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.elements, before.elements + "C");
+             EXPECT_GT(after.courses, before.courses);
              EXPECT_NE(after.wishEnds, before.wishEnds);
              EXPECT_TRUE(after.claims.contains("road 14"));
          }},
