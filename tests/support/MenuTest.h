@@ -58,6 +58,12 @@ std::vector<Leaving> EveryLeaving(const std::vector<Claim>& claims) {
     return all;
 }
 
+/// A test's name for a way of leaving, such as "ChestAtMoment2Killed".
+inline std::string NameOfLeaving(const testing::TestParamInfo<Leaving>& info) {
+    const Leaving& leaving = info.param;
+    return fmt::format("{}AtMoment{}{}", leaving.name, leaving.moment, leaving.how == Leave::Kill ? "Killed" : "Back");
+}
+
 /// The real game, launched as a player would and waiting on the home screen.
 class MenuTest : public GameTest {
 protected:

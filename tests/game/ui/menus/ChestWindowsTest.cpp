@@ -170,7 +170,7 @@ TEST_P(LeavingAChest, GivesWhatIsOwedOnceWhenTheWindowClosesOrAtTheNextLaunch) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-std::string NameOfLeaving(const testing::TestParamInfo<std::tuple<bool, int, Leave>>& info) {
+std::string NameOfChestLeaving(const testing::TestParamInfo<std::tuple<bool, int, Leave>>& info) {
     const auto [withKey, taps, how] = info.param;
     return fmt::format("{}After{}Taps{}", withKey ? "WithAKey" : "WhenDue", taps + 1,
                        how == Leave::Kill ? "Killed" : "Back");
@@ -179,7 +179,7 @@ std::string NameOfLeaving(const testing::TestParamInfo<std::tuple<bool, int, Lea
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAChest,
                          testing::Combine(testing::Bool(), testing::Values(-1, 0, 1, 2, 3),
                                           testing::Values(Leave::Back, Leave::Kill)),
-                         NameOfLeaving);
+                         NameOfChestLeaving);
 
 TEST_F(ChestWindowsTest, ARewardsChestCompletesItOnlyWhenTheWindowCloses) {
     EnterMenu();

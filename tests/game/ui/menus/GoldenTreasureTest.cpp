@@ -189,7 +189,8 @@ TEST_P(LeavingATreasureClaim, LosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingATreasureClaim, testing::ValuesIn(EveryLeaving(TreasureClaims())));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingATreasureClaim, testing::ValuesIn(EveryLeaving(TreasureClaims())),
+                         NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel

@@ -289,7 +289,7 @@ const std::vector<PassClaim>& PassClaims() {
          2,
          21,
          PassItem::EXCLUSIVE,
-         {{0}, {0.5}, {1, 2}},
+         {{0}, {0.5}, {1, 1, 0.2}, {1, 2, 0.7}, {1, 2}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.crowns, LAST_LEVEL_CROWNS);
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
@@ -358,7 +358,7 @@ TEST_P(LeavingAPassClaim, LosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(EveryLeaving(PassClaims())));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(EveryLeaving(PassClaims())), NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel

@@ -307,7 +307,7 @@ const std::vector<RoadClaim>& RoadClaims() {
          1,
          true,
          false,
-         {{0}, {0.5}, {1, 1}, {1, 2, 0.7}, {1, 2}, {1, 8}},
+         {{0}, {0.5}, {1, 1, 0.2}, {1, 1}, {1, 2, 0.7}, {1, 2}, {1, 8}},
          [](const Holdings& before, const Holdings& after) {
              EXPECT_EQ(after.coins, before.coins + 100);
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
@@ -411,7 +411,7 @@ TEST_P(LeavingARoadClaim, LosesNothingAndGrantsNothingTwice) {
     EXPECT_EQ(Holdings::Now().collected, after.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(EveryLeaving(RoadClaims())));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(EveryLeaving(RoadClaims())), NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel
