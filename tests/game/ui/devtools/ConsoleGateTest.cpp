@@ -1,5 +1,7 @@
 #include "engine/platform/Console.h"
 #include "game/devtools/MultiTapDetector.h"
+#include "game/startup/CloudAssetsConfig.h"
+#include "game/startup/PFManager.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -30,15 +32,28 @@ TEST_F(ConsoleGateTest, FourQuickTapsToggleTheConsoleAndALateTapStartsAFreshCoun
     EXPECT_TRUE(Console::I->IsOpen());
 }
 
-TEST_F(ConsoleGateTest, QuickTapsDoNothingWhereTheConsoleIsNotAllowed) {
-    for (const char* environment : {"ReplaysEnv=Local", "ReplaysEnv=Prod"}) {
-        launch.settings = {"developMenu=true", environment};
-        if (std::string_view(environment).ends_with("Prod")) {
-            launch.settings.emplace_back("debugConsole=true");
-        }
+TEST_F(ConsoleGateTest, WhereQuickTapsMayOpenTheConsole) {
+    const struct {
+        const char* environment;
+        bool debugConsole;
+        bool listed;
+        bool opens;
+    } cases[] = {
+        {"Local", true, false, true},
+        {"Local", false, false, false},
+        {"Prod", true, false, false},
+        {"Prod", false, true, true},
+    };
+    for (const auto& [environment, debugConsole, listed, opens] : cases) {
+        launch.settings = {"developMenu=true", fmt::format("ReplaysEnv={}", environment),
+                           fmt::format("debugConsole={}", debugConsole)};
         Start().RunFrames(2);
+        if (listed) {
+            CloudAssetsConfig::I->consoleDeviceIds.ids = {"someone else", PFManager::PlayerID()};
+            Find("Services").Get<MultiTapDetector>()->UpdateConsoleAllowed();
+        }
         TapAfter({0, 0.1, 0.1, 0.1});
-        EXPECT_FALSE(Console::I->shown) << environment;
+        EXPECT_EQ(Console::I->shown, opens) << environment << debugConsole << listed;
     }
 }
 
