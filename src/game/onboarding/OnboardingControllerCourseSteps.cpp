@@ -38,6 +38,9 @@ OnboardingOverlay& Overlay() {
 /// In canvas units from the middle: over the sky, clear of the ball, the hand and the buttons.
 constexpr float HIGH_DIALOG_Y = 760;
 
+/// Above the hand that points down at a power-up button.
+constexpr float BUTTON_DIALOG_Y = -440;
+
 void Say(const std::string& text) {
     Overlay().ShowWindow(text, false);
     Overlay().PlaceDialog(HIGH_DIALOG_Y);
@@ -61,6 +64,7 @@ void PointAtPowerup(int button, const std::string& text) {
     BottomBarGame::I->SetPage(BottomBarGame::Pages::Main);
     SoundController::I->PlaySound(Enums::Sounds::ClickInfo);
     Overlay().ShowArrowAndWindow({&ConsumablesUIController::I->GetButton(button)}, text, true, false, true);
+    Overlay().PlaceDialog(BUTTON_DIALOG_Y);
 }
 
 void ShowCounter(bool shown) {
