@@ -228,8 +228,7 @@ void OnboardingController::PerformGhostStep() {
         });
         break;
     case SubStages::BallInHole:
-        ShowCounter(true);
-        Loading::I->FinishResult();
+        FinishPowerupLesson(0);
         break;
     default:
         break;
@@ -284,10 +283,18 @@ void OnboardingController::PerformSuperAimStep() {
 }
 
 void OnboardingController::FinishPowerupLesson(float seconds) {
-    Delay(seconds, [] {
+    const auto finish = [this] {
         ShowCounter(true);
-        Loading::I->FinishResult();
-    });
+        // The lesson's final window opens over the menu, so a course started before the menu has none.
+        if (menuLoaded) {
+            Loading::I->FinishResult();
+        }
+    };
+    if (seconds > 0) {
+        Delay(seconds, finish);
+    } else {
+        finish();
+    }
 }
 
 }  // namespace vantorel

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/replay/ReplayV1.h"
@@ -122,6 +123,10 @@ void Loading::LeaveGemsStep() {
 
 void Loading::OpenFinalResult() const {
     auto* window = SharedWindowManager::Open<FinalResultWindow>();
+    if (!window) {
+        Log::Error("The final result window cannot open before the menu has loaded");
+        return;
+    }
     if (OnboardingController::I->PowerupOnboarding()) {
         window->Init(0, GameController::I->gems.front(), 0, 0);
     } else {
