@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -198,8 +199,13 @@ protected:
 };
 
 TEST_F(CourseLessonsTest, ThePracticeCourseWelcomesShowsTheDragPraisesTheShotAndAsksForAName) {
-    LaunchNew();
+    launch.settings.clear();
+    Start();
+    std::vector<std::string> heard;
+    Audio::I->SoundBegan.Subscribe(this, [&heard](const Sound& sound, float) { heard.push_back(sound.name); });
+    ASSERT_TRUE(WaitForStep(SubStages::Welcome, 60));
     EXPECT_EQ(Dialog(), Helper::Translate("Welcome"));
+    EXPECT_THAT(heard, testing::Contains("game_welcome"));
     ExpectBallInSight();
     driver->Wait(1.2);
     EXPECT_EQ(Lessons().SubStage(), SubStages::Welcome) << "the welcome stays a moment";
@@ -211,6 +217,7 @@ TEST_F(CourseLessonsTest, ThePracticeCourseWelcomesShowsTheDragPraisesTheShotAnd
     Putt();
     EXPECT_EQ(Lessons().SubStage(), SubStages::BallShot);
     EXPECT_EQ(Dialog(), Helper::Translate("WellDone"));
+    EXPECT_THAT(heard, testing::Contains("game_well_done"));
     driver->Wait(3.2);
     EXPECT_EQ(Dialog(), "");
     EXPECT_TRUE(driver->WaitUntil(HandShows, 12)) << "the hand comes back while the ball waits";
@@ -220,6 +227,8 @@ TEST_F(CourseLessonsTest, ThePracticeCourseWelcomesShowsTheDragPraisesTheShotAnd
     EXPECT_TRUE(Windows().empty()) << "the name window waits for the cheer";
     ASSERT_TRUE(driver->WaitUntil([] { return Windows() == std::vector<std::string>{"NameChangeWindow"}; }, 2));
     EXPECT_EQ(Lessons().Stage(), Stages::Controls) << "until the window closes";
+    driver->Run("key back");
+    EXPECT_EQ(Windows(), std::vector<std::string>{"NameChangeWindow"}) << "the first name must be chosen";
     ChooseName();
     EXPECT_EQ(Lessons().Stage(), Stages::ShotsAndTimeout);
     EXPECT_EQ(Lessons().LastStage(), Stages::ShotsAndTimeout);
@@ -457,6 +466,14 @@ TEST_F(CourseLessonsTest, ARelaunchInAnyStepOfTheCourseLessonsBeginsThatLessonAg
             ASSERT_TRUE(WaitForStep(step, 3));
         };
     };
+    // The name is confirmed, and the window still offers to play.
+    const auto named = [this, atPractice] {
+        atPractice(SubStages::BallInHole)();
+        driver->Tap("OnboardingField");
+        driver->Run("type Robin");
+        driver->Tap("OnboardingDone");
+        driver->Wait(0.5);
+    };
     const auto atTutorial = [this](SubStages step) {
         return [this, step] {
             EnterMenu(Stages::ShotsAndTimeout);
@@ -484,6 +501,7 @@ TEST_F(CourseLessonsTest, ARelaunchInAnyStepOfTheCourseLessonsBeginsThatLessonAg
         {"drag", atPractice(SubStages::PullOrRotate), Stages::Controls, SubStages::Welcome},
         {"after the shot", atPractice(SubStages::BallShot), Stages::Controls, SubStages::Welcome},
         {"name window", atPractice(SubStages::BallInHole), Stages::Controls, SubStages::Welcome},
+        {"name confirmed", named, Stages::ShotsAndTimeout, SubStages::Counter},
         {"counter", atTutorial(SubStages::Counter), Stages::ShotsAndTimeout, SubStages::Counter},
         {"countdown", atTutorial(SubStages::CounterExplained), Stages::ShotsAndTimeout, SubStages::Counter},
         {"jump button", inLesson(Enums::Powerup::Jump, SubStages::PowerupUnlocked), std::nullopt, SubStages::None},
