@@ -279,6 +279,11 @@ TEST_F(CourseLessonsTest, TheTutorialMatchPointsAtTheCounterThenAtTheCountdownAn
     driver->Tap(Vec2(270, 300));
     EXPECT_EQ(Lessons().SubStage(), SubStages::CounterCanExplain);
     EXPECT_FALSE(Overlay().IsActive());
+    ASSERT_GT(Counter::I->SecondsLeft(), 1);
+    TapTarget(Counter::I->GetObject());
+    EXPECT_EQ(Lessons().SubStage(), SubStages::CounterExplained) << "a tap on the counter explains it again";
+    driver->Wait(1.1);
+    driver->Tap(Vec2(270, 300));
 
     ASSERT_TRUE(driver->WaitUntil([] { return Loading::I->resultState != Loading::ResultState::Off; }, 30));
     driver->Wait(2);
