@@ -1,3 +1,5 @@
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
@@ -187,6 +189,34 @@ protected:
             driver->Wait(1);
         }
         EXPECT_EQ(Lessons().Stage(), Stages::OnboardingFinished);
+    }
+
+    /// One thing that a player does who follows the lesson: shoot, pick a name, read on, tap what is pointed at.
+    void FollowTheScreen() {
+        const std::vector<std::string> windows = Windows();
+        const Object* arrow = Arrow();
+        if (windows == std::vector<std::string>{"NameChangeWindow"}) {
+            ChooseName();
+        } else if (IsShown("SettingsPage/Resume")) {
+            driver->Tap("SettingsPage/Resume");
+        } else if (IsShown("CloseEmotes")) {
+            driver->Tap("CloseEmotes");
+        } else if (Loading::I->resultState != Loading::ResultState::Off) {
+            driver->Tap(Vec2(270, 860));
+        } else if (arrow && Overlay().IsDarkening() && Lessons().SubStage() == SubStages::Counter) {
+            driver->Wait(1);
+        } else if (Driver::CanShoot()) {
+            Putt();
+        } else {
+            driver->Wait(0.5);
+        }
+        driver->Wait(0.2);
+    }
+
+    static bool IsShown(std::string_view ending) {
+        return std::ranges::any_of(InterfaceNode::List(), [ending](const InterfaceNode& node) {
+            return node.tappable && node.path.ends_with(ending);
+        });
     }
 
     /// Nothing that a lesson asked of the next shots remains.
@@ -445,6 +475,48 @@ TEST_F(CourseLessonsTest, WhatALessonAskedOfTheShotsEndsWithIt) {
     driver->Run("course forest_e2");
     WeakPull();
     EXPECT_EQ(GameController::I->GetRoundShots(), 1) << "a plain shot fires again";
+}
+
+/// Taps, drags and presses back at random, then does what the screen asks: the lessons on a course must still lead on.
+TEST_F(CourseLessonsTest, APlayerWhoFumblesAtRandomIsNeverStuckOnTheCourseLessons) {
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        driver.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        launch.settings.clear();
+        launch.seed = seed;
+        Start();
+        std::mt19937 random(seed);
+        const auto anywhere = [&random] {
+            return Vec2(std::uniform_real_distribution<float>(0, 540)(random),
+                        std::uniform_real_distribution<float>(0, 960)(random));
+        };
+        for (int action = 0; action < 120; ++action) {
+            switch (random() % 5) {
+            case 0:
+                driver->Tap(anywhere());
+                break;
+            case 1:
+                driver->Drag(anywhere(), anywhere());
+                break;
+            case 2:
+                driver->Run("key back");
+                break;
+            case 3:
+                driver->Run("putt");
+                break;
+            default:
+                driver->Wait(std::uniform_real_distribution<double>(0.2, 2)(random));
+                break;
+            }
+        }
+        for (int step = 0; step < 400 && Lessons().LastStage() <= Stages::ShotsAndTimeout; ++step) {
+            FollowTheScreen();
+        }
+        EXPECT_GT(Lessons().LastStage(), Stages::ShotsAndTimeout)
+            << "stuck at " << static_cast<int>(Lessons().SubStage()) << " with " << ::testing::PrintToString(Windows());
+    }
 }
 
 /// Where the process is killed, and what the relaunch must show.
