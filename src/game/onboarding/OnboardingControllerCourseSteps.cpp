@@ -11,6 +11,7 @@
 #include "game/ui/hud/bar/ConsumablesUIController.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/menus/settings/NameChangeWindow.h"
+#include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/sound/SoundController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
@@ -31,19 +32,19 @@ constexpr int JUMP_BUTTON = 0;
 constexpr int GHOST_BUTTON = 1;
 constexpr int SUPER_AIM_BUTTON = 2;
 
+/// In canvas units from the top: over the sky, clear of the ball, the hand over it and the buttons.
+constexpr float HIGH_DIALOG_DEPTH = 200;
+
+/// In canvas units from the bottom: above the hand that points down at a power-up button.
+constexpr float BUTTON_DIALOG_HEIGHT = 520;
+
 OnboardingOverlay& Overlay() {
     return *OnboardingOverlay::I;
 }
 
-/// In canvas units from the middle: over the sky, clear of the ball, the hand and the buttons.
-constexpr float HIGH_DIALOG_Y = 760;
-
-/// Above the hand that points down at a power-up button.
-constexpr float BUTTON_DIALOG_Y = -440;
-
 void Say(const std::string& text) {
     Overlay().ShowWindow(text, false);
-    Overlay().PlaceDialog(HIGH_DIALOG_Y);
+    Overlay().PlaceDialog(Helper::GetScreenHeight() / 2 - HIGH_DIALOG_DEPTH);
 }
 
 void Praise() {
@@ -64,7 +65,7 @@ void PointAtPowerup(int button, const std::string& text) {
     BottomBarGame::I->SetPage(BottomBarGame::Pages::Main);
     SoundController::I->PlaySound(Enums::Sounds::ClickInfo);
     Overlay().ShowArrowAndWindow({&ConsumablesUIController::I->GetButton(button)}, text, true, false, true);
-    Overlay().PlaceDialog(BUTTON_DIALOG_Y);
+    Overlay().PlaceDialog(BUTTON_DIALOG_HEIGHT - Helper::GetScreenHeight() / 2);
 }
 
 void ShowCounter(bool shown) {
