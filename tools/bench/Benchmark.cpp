@@ -76,6 +76,12 @@ void Report(std::string_view name, double value, std::string_view unit) {
     std::fflush(stdout);
 }
 
+void ReportFrames(std::string_view name, const Timings& frames) {
+    Report(fmt::format("{}_frame_mean", name), frames.Mean(), "ms");
+    Report(fmt::format("{}_frame_p99", name), frames.Quantile(0.99), "ms");
+    Report(fmt::format("{}_frame_max", name), frames.Quantile(1), "ms");
+}
+
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }

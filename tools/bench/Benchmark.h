@@ -64,4 +64,7 @@ private:
     double processorSeconds = 0;
 };
 
+/// Prints the mean, the 99th percentile and the longest of these frames as "<name>_frame_mean" and so on.
+void ReportFrames(std::string_view name, const Timings& frames);
+
 }  // namespace vantorel
