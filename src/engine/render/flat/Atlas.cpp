@@ -21,20 +21,21 @@ Vec4 ReadVec4(const nlohmann::json& numbers) {
     return {read[0], read[1], read[2], read[3]};
 }
 
-Bitmap LoadPage(const std::string& address, bool isPremultiplied) {
-    try {
-        Bitmap bitmap = Bitmap::Load(address);
-        if (!isPremultiplied) {
-            for (Pixel& pixel : bitmap.pixels) {
-                const Color color = pixel.ToColor();
-                pixel = Pixel::Of(color.WithAlpha(1) * color.a);
-            }
+/// Runs on a thread of its own.
+std::optional<Bitmap> DecodePage(const std::string& png, bool isPremultiplied) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(png);
+    if (bitmap && !isPremultiplied) {
+        for (Pixel& pixel : bitmap->pixels) {
+            const Color color = pixel.ToColor();
+            pixel = Pixel::Of(color.WithAlpha(1) * color.a);
         }
-        return bitmap;
-    } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
-        return {1, 1};
     }
+    return bitmap;
+}
+
+/// A page of level 0 has the size in the list, and each further level half of it, rounded down.
+std::size_t BytesOf(int width, int height, int level) {
+    return static_cast<std::size_t>(width >> level) * static_cast<std::size_t>(height >> level) * sizeof(Pixel);
 }
 
 }  // namespace
@@ -69,6 +70,8 @@ void Atlas::AddPage(const nlohmann::json& entry) {
         info.isOpaque = sprite.at("opaque");
     }
     Page& page = pages.emplace_back();
+    page.width = static_cast<int>(pageSize.x);
+    page.height = static_cast<int>(pageSize.y);
     page.isPremultiplied = entry.at("premultiplied");
     for (const nlohmann::json& address : entry.at("levels")) {
         page.levels.push_back({.address = address});
@@ -88,16 +91,49 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
     return level;
 }
 
+void Atlas::Prepare(int page, int level) {
+    Level& wanted = pages[page].levels.at(level);
+    wanted.lastFrame = frame;
+    if (wanted.texture.IsLive() || wanted.decoding || wanted.isUnreadable) {
+        return;
+    }
+    try {
+        std::string png = Content::I->Read(wanted.address);
+        wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
+            [png = std::move(png), isPremultiplied = pages[page].isPremultiplied] {
+                return DecodePage(png, isPremultiplied);
+            });
+        loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        wanted.isUnreadable = true;
+    }
+}
+
 const Texture& Atlas::TextureOf(int page, int level) {
+    Prepare(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
-        const Bitmap bitmap = LoadPage(wanted.address, pages[page].isPremultiplied);
+        const Bitmap bitmap = TakeDecoded(wanted);
         wanted.texture = Texture(bitmap);
         loadedBytes -= std::exchange(wanted.bytes, bitmap.pixels.size() * sizeof(Pixel));
         loadedBytes += wanted.bytes;
     }
-    wanted.lastFrame = frame;
     return wanted.texture;
+}
+
+Bitmap Atlas::TakeDecoded(Level& level) {
+    if (!level.decoding) {
+        return {1, 1};
+    }
+    std::optional<Bitmap> bitmap = level.decoding->Take();
+    level.decoding.reset();
+    if (!bitmap) {
+        Log::Error("{}: not a picture", level.address);
+        level.isUnreadable = true;
+        return {1, 1};
+    }
+    return std::move(*bitmap);
 }
 
 void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
@@ -114,6 +150,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             break;
         }
         oldest->texture = {};
+        oldest->decoding.reset();
         loadedBytes -= std::exchange(oldest->bytes, 0);
     }
     ++frame;

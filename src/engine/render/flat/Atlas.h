@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Service.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/flat/Sprite.h"
 #include "engine/render/gl/Texture.h"
 
@@ -25,10 +26,16 @@ public:
     /// This is the one that looks best at a scale.
     int LevelFor(int page, float pixelsPerUnit) const;
 
-    /// Premultiplied, and loaded when first asked for. A page that cannot be read logs an error and is clear.
+    /// Starts decoding a level on a thread of its own, for TextureOf to find ready. Ask for what a frame lays out,
+    /// hidden or clipped too: a loading screen lifts, a list scrolls, a window fades in.
+    void Prepare(int page, int level);
+
+    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. A page that cannot be read
+    /// logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
-    /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
+    /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`,
+    /// those still being decoded included.
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
@@ -36,14 +43,21 @@ private:
     struct Level {
         std::string address;
         Texture texture;
+        /// None when the bytes are no picture.
+        std::unique_ptr<BackgroundTask<std::optional<Bitmap>>> decoding;
+        bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
 
     struct Page {
         std::vector<Level> levels;
+        int width = 0;
+        int height = 0;
         bool isPremultiplied = true;
     };
+
+    Bitmap TakeDecoded(Level& level);
 
     void AddPages(std::string_view address);
     void AddPage(const nlohmann::json& entry);

@@ -59,10 +59,24 @@ float Font::Kerning(char32_t first, char32_t second) const {
     return found != kerning.end() && found->first == pair ? found->second : 0;
 }
 
-const Texture& Font::DistanceTexture() {
-    if (!texture.IsLive()) {
-        texture = Texture(Bitmap::Load(FIELDS_ADDRESS), {.isRedOnly = true});
+void Font::Prepare() {
+    if (!texture.IsLive() && !decoding) {
+        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
+            [png = Content::I->Read(FIELDS_ADDRESS)] { return Bitmap::Decode(png); });
     }
+}
+
+const Texture& Font::DistanceTexture() {
+    if (texture.IsLive()) {
+        return texture;
+    }
+    Prepare();
+    const std::optional<Bitmap> fields = decoding->Take();
+    decoding.reset();
+    if (!fields) {
+        throw ContentError(fmt::format("{}: not a picture", FIELDS_ADDRESS));
+    }
+    texture = Texture(*fields, {.isRedOnly = true});
     return texture;
 }
 
