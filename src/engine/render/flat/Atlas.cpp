@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -21,9 +22,10 @@ Vec4 ReadVec4(const nlohmann::json& numbers) {
     return {read[0], read[1], read[2], read[3]};
 }
 
-/// Runs on a thread of its own.
-std::optional<Bitmap> DecodePage(const std::string& png, bool isPremultiplied) {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(png);
+/// Runs on a thread of its own. None for a file that is missing or no picture.
+std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremultiplied) {
+    const std::optional<std::string> png = ReadFile(path);
+    std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
     if (bitmap && !isPremultiplied) {
         for (Pixel& pixel : bitmap->pixels) {
             const Color color = pixel.ToColor();
@@ -98,10 +100,9 @@ void Atlas::Prepare(int page, int level) {
         return;
     }
     try {
-        std::string png = Content::I->Read(wanted.address);
         wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
-            [png = std::move(png), isPremultiplied = pages[page].isPremultiplied] {
-                return DecodePage(png, isPremultiplied);
+            [path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
+                return DecodePage(path, isPremultiplied);
             });
         loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
     } catch (const ContentError& error) {
@@ -114,12 +115,27 @@ const Texture& Atlas::TextureOf(int page, int level) {
     Prepare(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
-        const Bitmap bitmap = TakeDecoded(wanted);
-        wanted.texture = Texture(bitmap);
-        loadedBytes -= std::exchange(wanted.bytes, bitmap.pixels.size() * sizeof(Pixel));
-        loadedBytes += wanted.bytes;
+        Upload(wanted);
     }
     return wanted.texture;
+}
+
+void Atlas::UploadOneDecoded() {
+    for (Page& page : pages) {
+        for (Level& level : page.levels) {
+            if (level.decoding && level.lastFrame == frame && level.decoding->IsDone()) {
+                Upload(level);
+                return;
+            }
+        }
+    }
+}
+
+void Atlas::Upload(Level& level) {
+    const Bitmap bitmap = TakeDecoded(level);
+    level.texture = Texture(bitmap);
+    loadedBytes -= std::exchange(level.bytes, bitmap.pixels.size() * sizeof(Pixel));
+    loadedBytes += level.bytes;
 }
 
 Bitmap Atlas::TakeDecoded(Level& level) {
@@ -129,7 +145,7 @@ Bitmap Atlas::TakeDecoded(Level& level) {
     std::optional<Bitmap> bitmap = level.decoding->Take();
     level.decoding.reset();
     if (!bitmap) {
-        Log::Error("{}: not a picture", level.address);
+        Log::Error("{}: missing, or not a picture", level.address);
         level.isUnreadable = true;
         return {1, 1};
     }
@@ -141,7 +157,9 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
         Level* oldest = nullptr;
         for (Page& page : pages) {
             for (Level& level : page.levels) {
-                if (level.bytes > 0 && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
+                // Dropping a decode that is still running would wait for it.
+                const bool isBusy = level.decoding && !level.decoding->IsDone();
+                if (level.bytes > 0 && !isBusy && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
                     oldest = &level;
                 }
             }

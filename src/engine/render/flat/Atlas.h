@@ -34,8 +34,12 @@ public:
     /// logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
-    /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`,
-    /// those still being decoded included.
+    /// Once for each drawn frame, before ReleaseIdlePages: uploads one page that this frame prepared and that has been
+    /// decoded, so that the frame that first draws it need not.
+    void UploadOneDecoded();
+
+    /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
+    /// Decoded pages count, and those still being decoded too, but these are freed only once done.
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
@@ -57,6 +61,7 @@ private:
         bool isPremultiplied = true;
     };
 
+    void Upload(Level& level);
     Bitmap TakeDecoded(Level& level);
 
     void AddPages(std::string_view address);

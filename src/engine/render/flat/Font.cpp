@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -61,8 +62,10 @@ float Font::Kerning(char32_t first, char32_t second) const {
 
 void Font::Prepare() {
     if (!texture.IsLive() && !decoding) {
-        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
-            [png = Content::I->Read(FIELDS_ADDRESS)] { return Bitmap::Decode(png); });
+        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>([path = Content::I->PathOf(FIELDS_ADDRESS)] {
+            const std::optional<std::string> png = ReadFile(path);
+            return png ? Bitmap::Decode(*png) : std::nullopt;
+        });
     }
 }
 
@@ -74,7 +77,7 @@ const Texture& Font::DistanceTexture() {
     const std::optional<Bitmap> fields = decoding->Take();
     decoding.reset();
     if (!fields) {
-        throw ContentError(fmt::format("{}: not a picture", FIELDS_ADDRESS));
+        throw ContentError(fmt::format("{}: missing, or not a picture", FIELDS_ADDRESS));
     }
     texture = Texture(*fields, {.isRedOnly = true});
     return texture;
