@@ -1,5 +1,6 @@
 #include "engine/render/flat/Atlas.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,9 @@ constexpr std::string_view INDEX_ADDRESS = "atlas/index.json";
 
 /// Pictures that the game renders of itself are baked after the rest, into a list of their own that may be missing.
 constexpr std::string_view RENDERED_ADDRESS = "atlas/courses.json";
+
+/// Decodes that run at once, beyond those that a frame waits for. Each holds a page and the decoder's buffers.
+constexpr int MOST_DECODES = 2;
 
 /// The next level takes over at this scale. It lies above a half so that a button that swells does not change level.
 constexpr float HALVING_SCALE = 0.6f;
@@ -96,16 +100,29 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
     wanted.lastFrame = frame;
+    if (decodesRunning < MOST_DECODES) {
+        StartDecoding(page, level);
+    }
+}
+
+void Atlas::StartDecoding(int page, int level) {
+    Level& wanted = pages[page].levels.at(level);
     if (wanted.texture.IsLive() || wanted.decoding || wanted.isUnreadable) {
         return;
     }
     try {
+        ++decodesRunning;
         wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
-            [path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
-                return DecodePage(path, isPremultiplied);
+            [this, path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
+                std::optional<Bitmap> bitmap = DecodePage(path, isPremultiplied);
+                // The decoder's buffers came from this thread's own heap, which would keep them.
+                malloc_trim(0);
+                --decodesRunning;
+                return bitmap;
             });
         loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
     } catch (const ContentError& error) {
+        --decodesRunning;
         Log::Error("{}", error.what());
         wanted.isUnreadable = true;
     }
@@ -113,6 +130,7 @@ void Atlas::Prepare(int page, int level) {
 
 const Texture& Atlas::TextureOf(int page, int level) {
     Prepare(page, level);
+    StartDecoding(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
         Upload(wanted);
@@ -120,12 +138,19 @@ const Texture& Atlas::TextureOf(int page, int level) {
     return wanted.texture;
 }
 
-void Atlas::UploadOneDecoded() {
-    for (Page& page : pages) {
-        for (Level& level : page.levels) {
-            if (level.decoding && level.lastFrame == frame && level.decoding->IsDone()) {
-                Upload(level);
-                return;
+void Atlas::WorkAhead() {
+    bool hasUploaded = false;
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        for (int level = 0; level < std::ssize(pages[page].levels); ++level) {
+            Level& laidOut = pages[page].levels[level];
+            if (laidOut.lastFrame != frame) {
+                continue;
+            }
+            if (!hasUploaded && laidOut.decoding && laidOut.decoding->IsDone()) {
+                Upload(laidOut);
+                hasUploaded = true;
+            } else if (decodesRunning < MOST_DECODES) {
+                StartDecoding(page, level);
             }
         }
     }

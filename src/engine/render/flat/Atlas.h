@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -26,17 +27,18 @@ public:
     /// This is the one that looks best at a scale.
     int LevelFor(int page, float pixelsPerUnit) const;
 
-    /// Starts decoding a level on a thread of its own, for TextureOf to find ready. Ask for what a frame lays out,
-    /// hidden or clipped too: a loading screen lifts, a list scrolls, a window fades in.
+    /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
+    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in.
     void Prepare(int page, int level);
 
     /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. A page that cannot be read
     /// logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
-    /// Once for each drawn frame, before ReleaseIdlePages: uploads one page that this frame prepared and that has been
-    /// decoded, so that the frame that first draws it need not.
-    void UploadOneDecoded();
+    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared, starts decoding
+    /// those that waited their turn, and uploads one that has been decoded, so that the frame that first draws it need
+    /// not.
+    void WorkAhead();
 
     /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
     /// Decoded pages count, and those still being decoded too, but these are freed only once done.
@@ -61,16 +63,22 @@ private:
         bool isPremultiplied = true;
     };
 
+    void StartDecoding(int page, int level);
     void Upload(Level& level);
     Bitmap TakeDecoded(Level& level);
 
     void AddPages(std::string_view address);
     void AddPage(const nlohmann::json& entry);
 
+    /// First, so that it outlives the decodes in `pages`.
+    std::atomic<int> decodesRunning = 0;
+
     std::map<std::string, SpriteInfo, std::less<>> sprites;
     std::vector<Page> pages;
     std::size_t loadedBytes = 0;
-    std::uint64_t frame = 0;
+
+    /// From 1, since a level that no frame has laid out has the last frame 0.
+    std::uint64_t frame = 1;
 };
 
 }  // namespace vantorel
