@@ -1,6 +1,5 @@
 #include "engine/render/flat/Atlas.h"
 
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -15,8 +14,9 @@ constexpr std::string_view INDEX_ADDRESS = "atlas/index.json";
 /// Pictures that the game renders of itself are baked after the rest, into a list of their own that may be missing.
 constexpr std::string_view RENDERED_ADDRESS = "atlas/courses.json";
 
-/// Decodes that run at once, beyond those that a frame waits for. Each holds a page and the decoder's buffers.
-constexpr int MOST_DECODES = 2;
+/// Decodes that run at once ahead of drawing; a frame that draws a page starts its own. Each holds a page and the
+/// decoder's buffers, which the heap of its thread keeps for the next.
+constexpr int MOST_DECODES = 1;
 
 /// The next level takes over at this scale. It lies above a half so that a button that swells does not change level.
 constexpr float HALVING_SCALE = 0.6f;
@@ -115,8 +115,6 @@ void Atlas::StartDecoding(int page, int level) {
         wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
             [this, path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
                 std::optional<Bitmap> bitmap = DecodePage(path, isPremultiplied);
-                // The decoder's buffers came from this thread's own heap, which would keep them.
-                malloc_trim(0);
                 --decodesRunning;
                 return bitmap;
             });
