@@ -19,6 +19,8 @@ protected:
     void TakeNextStep() {
         if (Driver::CanShoot()) {
             driver->Run("putt");
+        } else if (Windows() == std::vector<std::string>{"NameChangeWindow"}) {
+            ChooseName();
         } else if (Loading::I->resultState != Loading::ResultState::Off) {
             driver->Tap(Vec2(270, 860));
         } else if (!OpenChest()) {
@@ -34,6 +36,15 @@ protected:
             }
         }
         driver->Wait(0.5);
+    }
+
+    /// After the practice course the player must pick a name before the tutorial match.
+    void ChooseName() {
+        driver->Tap("OnboardingField");
+        driver->Run("type Robin");
+        driver->Tap("OnboardingDone");
+        driver->Wait(0.5);
+        driver->Tap("NamePlay");
     }
 
     /// A chest deals its items to taps anywhere, and then offers to collect them.

@@ -127,13 +127,14 @@ bool OnboardingController::IsCourseLesson(Stages lesson) {
 
 Routine OnboardingController::MenuLoaded() {
     const Stages lesson = stage.value_or(Stages::OnboardingFinished);
-    if (HasSteps(lesson)) {
+    const bool isTaught = HasSteps(lesson) || IsCourseLesson(lesson);
+    if (isTaught) {
         co_await BeginLesson(lesson);
     }
     if (!std::exchange(menuLoaded, true)) {
         MainBarScrolled(HomeScreen::I->mainBar->DefaultTab);
     }
-    if (!HasSteps(lesson)) {
+    if (!isTaught) {
         PassOn(lesson);
     }
 }
