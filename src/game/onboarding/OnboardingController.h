@@ -138,14 +138,21 @@ private:
     bool IsLedToPlay() const;
     void ResultsClosed();
     void FollowWindows(const WindowBase* window, bool opened);
+    void FollowClosedWindow(const WindowBase* window);
+    void FollowPass(const WindowBase* window, bool opened);
 
     /// Performs the action of the present (stage, sub-stage): lessons on a course in one file, menu lessons in another.
     void PerformStep();
     void PerformCourseStep();
     void PerformMenuStep();
     static bool IsCourseLesson(Stages lesson);
-    static bool HasSteps(Stages lesson);
-    void PassOn(Stages lesson);
+    void PerformPlayStep();
+    void PerformTrophyRoadStep();
+    void PerformCustomizationStep();
+    void PerformBattlePassStep();
+    void PerformClubUpgradeStep();
+    void PerformLevelMachineStep();
+    void PointAtPassClose();
 
     /// A tap skips a dialog only this long after it has opened.
     float minimalTextDisplaySeconds = 1;
