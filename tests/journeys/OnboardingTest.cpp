@@ -122,8 +122,17 @@ protected:
 
     /// Where no lesson points: a claim, the road's next reward, the way home, or the pass's close once it is done.
     void TapAWayOn() {
-        if (Windows() == std::vector<std::string>{"EquipmentWindow"}) {
-            driver->Run("key back");  // the club is upgraded
+        // The club is upgraded; the pass, looked at for a while, offers nothing more.
+        const std::vector<std::string> windows = Windows();
+        if (windows == std::vector<std::string>{"EquipmentWindow"}) {
+            driver->Run("key back");
+            return;
+        }
+        if (windows == std::vector<std::string>{"Pass"}) {
+            driver->Wait(2);
+            if (!FollowArrow()) {
+                driver->Run("key back");
+            }
             return;
         }
         if (HomeScreen::I && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD) {

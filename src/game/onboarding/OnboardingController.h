@@ -152,7 +152,6 @@ private:
     void PerformBattlePassStep();
     void PerformClubUpgradeStep();
     void PerformLevelMachineStep();
-    void PointAtPassClose();
 
     /// A tap skips a dialog only this long after it has opened.
     float minimalTextDisplaySeconds = 1;

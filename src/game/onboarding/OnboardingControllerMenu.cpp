@@ -70,9 +70,6 @@ void OnboardingController::ChestClaimed(bool opened) {
         InitOnboarding(Stages::Customization);
     } else if (opened && IsAt(Stages::BattlePass, SubStages::BattlePassOpened)) {
         SetSubStage(SubStages::BattlePassClaim);
-    } else if (IsAt(Stages::BattlePass, SubStages::BattlePassClaim)) {
-        // The reward is in: the way on is out of the pass.
-        PointAtPassClose();
     }
 }
 

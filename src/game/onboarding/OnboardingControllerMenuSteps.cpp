@@ -151,11 +151,6 @@ bool IsFirstPassRewardClaimable() {
 
 }  // namespace
 
-void OnboardingController::PointAtPassClose() {
-    const CustomButton* close = Pass::I ? Pass::I->GetCloseButton() : nullptr;
-    PointAt(close ? &close->GetObject() : nullptr, false, false);
-}
-
 // What each step of the menu lessons does. A step whose target is not there leads on instead of darkening a screen
 // that has nothing to tap.
 
@@ -315,7 +310,6 @@ void OnboardingController::PerformBattlePassStep() {
             if (!IsFirstPassRewardClaimable()) {
                 // Nothing to claim: closing the pass ends the lesson.
                 SetSubStage(SubStages::BattlePassClaim);
-                PointAtPassClose();
                 return;
             }
             PointAt(Pass::I->GetFirstReward(), false, false);
@@ -362,7 +356,8 @@ void OnboardingController::PerformClubUpgradeStep() {
         Home().SetAllowedScreens(HomeScreen::ALL_SCREENS);
         HideOverlay();
         if (EquipmentWindow::I) {
-            Explain({&EquipmentWindow::I->GetUpgradeButton()}, "UpgradeYourClub", true, false, true);
+            // From below, with the dialog under the hand: above the button are the stats that the upgrade raises.
+            Explain({&EquipmentWindow::I->GetUpgradeButton()}, "UpgradeYourClub", false, true, true);
         }
         break;
     case SubStages::ClubUpgraded:
