@@ -32,8 +32,15 @@ protected:
             } else {
                 driver->Run("putt");
             }
+        } else if (Windows() == std::vector<std::string>{"NameChangeWindow"}) {
+            ChooseName();
         } else if (Loading::I->resultState != Loading::ResultState::Off) {
             driver->Tap(Vec2(270, 860));
+        } else if (!IsMatch()) {
+            // The lessons on a course lead on by themselves.
+            if (!OpenChest()) {
+                TapAWayOn();
+            }
         } else {
             // A dark screen always leaves the player something to tap or read.
             EXPECT_TRUE(!Overlay().IsDarkening() || IsDialogShown() || ArrowTarget());
@@ -44,7 +51,7 @@ protected:
         driver->Wait(0.5);
     }
 
-    /// A match against others, not a lesson on a course.
+    /// A match against others or the menu, not a lesson on a course.
     static bool IsMatch() {
         const OnboardingController& lessons = Lessons();
         return lessons.Stage() != Stages::Controls && !lessons.IsTutorialMatch() && !lessons.PowerupOnboarding();
@@ -101,6 +108,15 @@ protected:
         driver->Wait(1.2);
         driver->Tap(Driver::Flip(ScreenBounds(*Overlay().GetObject().Find("Dialog")).Center()));
         return true;
+    }
+
+    /// After the practice course the player must pick a name before the tutorial match.
+    void ChooseName() {
+        driver->Tap("OnboardingField");
+        driver->Run("type Robin");
+        driver->Tap("OnboardingDone");
+        driver->Wait(0.5);
+        driver->Tap("NamePlay");
     }
 
     /// A chest deals its items to taps anywhere, and then offers to collect them.

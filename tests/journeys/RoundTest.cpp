@@ -268,7 +268,7 @@ TEST_F(RoundTest, AKickEndsAPausedRoundAndItsGracePeriod) {
 }
 
 TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
-    // With the intro held, the lesson's stage is set but none of its steps run.
+    // With the intro held, the lesson's stage is set but only its steps on the course run.
     OnboardingController::I->InitOnboarding(OnboardingStage::PowerupMagnet);
     Loading::I->PauseLoading(Loading::PauseReason::ConnectionLost);
     for (const bool holes : {true, false}) {
@@ -278,7 +278,8 @@ TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
         GameController::I->shots[0] = GameController::MAGNET_ONBOARDING_MOVES - 1;
         PlayerController::I->ballController->Shoot(5, false, PlayerController::I->GetPlayerPosition() - FORWARD);
         driver->Wait(0.2);
-        EXPECT_EQ(TextOf("Dial/Number"), "0");
+        // The lesson hides the counter while it points at the magnet's button; the count goes on beneath.
+        EXPECT_EQ(Counter::I->GetObject().Find("Dial/Number")->Get<Label>()->text, "0");
         if (holes) {
             DropBallIntoHole();
         }

@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/graphics/InterfacePainter.h"
+#include "engine/ui/graphics/Snapshots.h"
 
 namespace vantorel {
 namespace {
@@ -87,6 +88,7 @@ struct Engine::Services final : Tracked {
     Renderer renderer;
     Interface interface;
     InterfacePainter interfacePainter;
+    Snapshots snapshots;
     ConsoleView consoleView;
 };
 
@@ -116,10 +118,12 @@ void Engine::RunFrame() {
     if (Clock::I->IsSimulated()) {
         Clock::I->Advance(FRAME_SECONDS);
         World::I->RunFrame(FRAME_SECONDS);
+        TakeSnapshots();
         return;
     }
     const double now = Clock::I->RealSeconds();
     World::I->RunFrame(now - std::exchange(lastFrameSeconds, now));
+    TakeSnapshots();
     Log::Flush();
 }
 
@@ -133,6 +137,13 @@ void Engine::Draw() {
     }
     interface.Paint();
     services->consoleView.Draw();
+}
+
+void Engine::TakeSnapshots() {
+    if (services->snapshots.HasPending()) {
+        Window();
+        services->snapshots.TakePending(services->interfacePainter);
+    }
 }
 
 Bitmap Engine::TakePicture() {

@@ -35,6 +35,9 @@ public:
 private:
     struct Services;
 
+    /// After a frame, when the interface has asked for pictures of its parts.
+    void TakeSnapshots();
+
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<Services> services;
     double lastFrameSeconds = 0;

@@ -133,17 +133,9 @@ bool OnboardingController::IsCourseLesson(Stages lesson) {
 }
 
 Routine OnboardingController::MenuLoaded() {
-    const Stages lesson = stage.value_or(Stages::OnboardingFinished);
-    // The power-up lessons have no steps on their courses yet; they hand back to the saved lesson.
-    const bool handsBack = lesson >= Stages::PowerupJump;
-    if (!handsBack) {
-        co_await BeginLesson(lesson);
-    }
+    co_await BeginLesson(stage.value_or(Stages::OnboardingFinished));
     if (!std::exchange(menuLoaded, true)) {
         MainBarScrolled(HomeScreen::I->mainBar->DefaultTab);
-    }
-    if (handsBack) {
-        InitOnboarding(LastStage());
     }
 }
 

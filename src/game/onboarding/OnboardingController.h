@@ -145,6 +145,18 @@ private:
     void PerformStep();
     void PerformCourseStep();
     void PerformMenuStep();
+    void PerformPracticeStep();
+    void PerformTutorialMatchStep();
+    void PerformJumpStep();
+    void PerformGhostStep();
+    void PerformSuperAimStep();
+
+    /// After the seconds, moves from one step to the next, unless the lesson has moved on by itself.
+    void Follow(float seconds, SubStages from, SubStages to);
+    void FinishPowerupLesson(float seconds);
+
+    /// What a lesson on a course asked of the ball, the ring and the HUD ends with it.
+    void EndCourseDemands();
     static bool IsCourseLesson(Stages lesson);
     void PerformPlayStep();
     void PerformTrophyRoadStep();

@@ -2,11 +2,13 @@
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
+#include "game/course/round/SceneController.h"
 #include "game/data/definitions/Customization.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/Counter.h"
 #include "game/ui/hud/UIController.h"
+#include "game/ui/menus/settings/NameChangeWindow.h"
 #include "game/ui/toolkit/displays/UIHand.h"
 
 namespace vantorel {
@@ -43,6 +45,24 @@ void OnboardingController::ListenToMatch() {
     Counter::I->CountdownStarted.Subscribe(this, &OnboardingController::CountdownStarted);
     Counter::I->CountdownUpdated.Subscribe(this, &OnboardingController::CountdownUpdated);
     Customization::OnCustomizationSelected.Subscribe(this, &OnboardingController::CustomizationSelected);
+    OnboardingStageChanged.Subscribe(this, &OnboardingController::EndCourseDemands);
+    SceneController::I->gameLevelWillUnload.Subscribe(this, &OnboardingController::EndCourseDemands);
+    // The practice course ends once the player has a name.
+    WindowChanged.Subscribe(this, [this](const WindowBase* window, bool opened) {
+        if (!opened && stage == Stages::Controls && dynamic_cast<const NameChangeWindow*>(window)) {
+            InitOnboarding(Stages::ShotsAndTimeout);
+        }
+    });
+}
+
+void OnboardingController::EndCourseDemands() {
+    PlayerController& player = *PlayerController::I;
+    player.fireOnlyWithOverpower = false;
+    player.fireOnlyWithPercentage = 0;
+    UIController::I->SetHideBallRing(false);
+    showUIHand = false;
+    UIHand::I->Stop();
+    Counter::I->GetObject().SetActive(true);
 }
 
 void OnboardingController::LevelReady() {

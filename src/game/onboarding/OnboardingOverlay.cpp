@@ -160,6 +160,11 @@ void OnboardingOverlay::SetOnTopOfLoading(bool value) {
     canvas->sortOrder = value && loadingCanvas ? loadingCanvas->sortOrder + 1 : defaultCanvasSorting;
 }
 
+void OnboardingOverlay::PlaceDialog(float y) {
+    alignDialogToArrow = false;
+    dialog->position = {0, y, 0};
+}
+
 void OnboardingOverlay::Update() {
     PlaceArrow();
 }

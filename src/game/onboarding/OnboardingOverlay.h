@@ -42,6 +42,9 @@ public:
 
     void SetOnTopOfLoading(bool value);
 
+    /// Moves the dialog that shows to another height, in canvas units from the middle, until the next activation.
+    void PlaceDialog(float y);
+
     /// In canvas units: between an arrow and its target, and between an arrow and the dialog.
     float arrowOffset = 24;
 

@@ -55,6 +55,7 @@ void Loading::Describe(Fields& fields) {
     fields.Require("resultTable", resultTable);
     fields.Require("resultTableHeader", resultTableHeader);
     fields.Require("resultText", resultText);
+    fields.Require("resultHand", resultHand);
     fields.Require("finalResult", finalResult);
     fields.Require("continueButton", continueButton);
     fields.AddHandler("Button_ProgressState", [this] { Button_ProgressState(); });

@@ -186,6 +186,9 @@ private:
     Ref<Result> resultTable;
     Ref<CanvasGroup> resultTableHeader;
     Ref<Label> resultText;
+
+    /// Points at the result text in the lessons' matches.
+    Ref<Object> resultHand;
     Ref<Podium> finalResult;
     Ref<Object> continueButton;
 

@@ -24,6 +24,14 @@ void FrameTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, sampled);
 }
 
+void FrameTarget::BindCleared(Color background) const {
+    Bind();
+    glViewport(0, 0, size.x, size.y);
+    const Color premultiplied = background * background.a;
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void FrameTarget::ShowInWindow() const {
     // Samples resolve only into their own format, which the window need not have.
     Resolve();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/gl/Gpu.h"
 
 namespace vantorel {
@@ -14,6 +15,8 @@ public:
 
     /// Drawing goes here until ShowInWindow or Read.
     void Bind() const;
+    /// Binds it filled with one colour.
+    void BindCleared(Color background) const;
     void ShowInWindow() const;
     Bitmap Read() const;
 

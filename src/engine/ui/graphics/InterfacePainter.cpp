@@ -28,11 +28,55 @@ void SmoothIfTurned(const Pose& pose, FlatMesh::Layer& layer) {
     }
 }
 
+bool IsWithin(const Object& object, const Object& root) {
+    for (const Object* step = &object; step; step = step->Parent()) {
+        if (step == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The part of `frame` within `area`, in pixels with y up.
+Bitmap Cut(const Bitmap& frame, const Rect& area) {
+    const int left = std::clamp(static_cast<int>(std::round(area.min.x)), 0, frame.width);
+    const int right = std::clamp(static_cast<int>(std::round(area.max.x)), left, frame.width);
+    const int top = std::clamp(frame.height - static_cast<int>(std::round(area.max.y)), 0, frame.height);
+    const int bottom = std::clamp(frame.height - static_cast<int>(std::round(area.min.y)), top, frame.height);
+    Bitmap cut(right - left, bottom - top);
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x) {
+            cut.At(x, y) = frame.At(left + x, top + y);
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
 void InterfacePainter::Collect() {
+    CollectWhere([](const Object&) { return true; });
+}
+
+Bitmap InterfacePainter::Photograph(const Object& root, Color background) {
+    CollectWhere([&root](const Object& object) { return IsWithin(object, root); });
+    const glm::ivec2 size = glm::round(Interface::ScreenSize());
+    if (!photoFrame.Fits(size)) {
+        photoFrame = FrameTarget(size);
+    }
+    photoFrame.BindCleared(background);
+    painter.Paint(list);
+    const Bitmap frame = photoFrame.Read();
+    list.Begin(Interface::ScreenSize());
+    return Cut(frame, ScreenBounds(root));
+}
+
+void InterfacePainter::CollectWhere(const std::function<bool(const Object&)>& wanted) {
     list.Begin(Interface::ScreenSize());
     for (const PlacedGraphic& placed : Interface::I->VisibleGraphics()) {
+        if (!wanted(placed.graphic->GetObject())) {
+            continue;
+        }
         BuildMesh(placed, mesh);
         for (FlatMesh::Layer& layer : mesh) {
             SmoothIfTurned(placed.pose, layer);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/flat/FlatPainter.h"
+#include "engine/render/gl/FrameTarget.h"
 
 namespace vantorel {
 
@@ -14,7 +16,14 @@ public:
 
     const DrawList& Collected() const { return list; }
 
+    /// The graphics below `root` alone, over `background`, cut to the root's rectangle on the screen. Needs GL, and
+    /// leaves the next frame to Collect again.
+    Bitmap Photograph(const Object& root, Color background);
+
 private:
+    void CollectWhere(const std::function<bool(const Object&)>& wanted);
+
+    FrameTarget photoFrame;
     FlatMesh mesh;
     DrawList list;
     FlatPainter painter;

@@ -1,8 +1,8 @@
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/match/replay/ReplayV1.h"
 #include "game/onboarding/OnboardingController.h"
-#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/AnalyticsController.h"
 #include "game/startup/DevelopOptions.h"
 #include "game/startup/Loading.h"
@@ -25,13 +25,6 @@ constexpr float CLOSING_STEP = 0.1f;
 
 bool IsStageAmong(std::initializer_list<Stages> stages) {
     return std::ranges::any_of(stages, [](Stages stage) { return OnboardingController::I->Stage() == stage; });
-}
-
-void WithdrawArrow() {
-    if (OnboardingOverlay::I) {
-        OnboardingOverlay::I->SetOnTopOfLoading(false);
-        OnboardingOverlay::I->Deactivate(false);
-    }
 }
 
 ReplayV1 DescribePlayer() {
@@ -87,10 +80,7 @@ void Loading::CoinsLevelEnded() {
 }
 
 void Loading::PreparePodium() {
-    if (OnboardingOverlay::I && IsStageAmong({Stages::ShotsAndTimeout, Stages::FirstGame, Stages::SecondGame})) {
-        OnboardingOverlay::I->SetOnTopOfLoading(true);
-        OnboardingOverlay::I->ShowArrow({&resultText->GetObject()}, true, false);
-    }
+    resultHand->SetActive(IsStageAmong({Stages::ShotsAndTimeout, Stages::FirstGame, Stages::SecondGame}));
     Helper::Translate(resultText, "TapToContinue");
     scenery->HideBalls();
     finalResult->Show();
@@ -105,7 +95,7 @@ void Loading::PreparePodium() {
 
 void Loading::LeaveScoreStep() {
     if (IsStageAmong({Stages::ShotsAndTimeout})) {
-        WithdrawArrow();
+        resultHand->SetActive(false);
         AnalyticsController::Send("bots_success");
         FinishResult();
     } else {
@@ -117,7 +107,7 @@ void Loading::LeaveScoreStep() {
 
 void Loading::LeaveGemsStep() {
     if (IsStageAmong({Stages::Controls, Stages::FirstGame, Stages::SecondGame})) {
-        WithdrawArrow();
+        resultHand->SetActive(false);
     }
     const bool hasClubs = TemporaryStorage::I->FirstClubUnlocked();
     if (hasClubs) {
@@ -133,6 +123,10 @@ void Loading::LeaveGemsStep() {
 
 void Loading::OpenFinalResult() const {
     auto* window = SharedWindowManager::Open<FinalResultWindow>();
+    if (!window) {
+        Log::Error("The final result window cannot open before the menu has loaded");
+        return;
+    }
     if (OnboardingController::I->PowerupOnboarding()) {
         window->Init(0, GameController::I->gems.front(), 0, 0);
     } else {
