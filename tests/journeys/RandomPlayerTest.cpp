@@ -290,9 +290,15 @@ protected:
         if (screen != lastScreen) {
             lastScreen = screen;
             lastChange = now;
+            // A player who mashes back on every dark lesson over a window.
+            if (IsDark() && !Windows().empty()) {
+                ++backsUnderDark;
+                Note(Back());
+            }
         } else if (now - lastChange > NO_EFFECT_SECONDS) {
             Fail(fmt::format("nothing changed for {:.0f} s", now - lastChange));
         }
+        darkSeen += IsDark() ? 1 : 0;
         if (!IsDark() || !Tappable().empty() || Driver::CanShoot()) {
             lightOrUsable = now;
         } else if (now - lightOrUsable > DARK_SECONDS) {
@@ -327,6 +333,7 @@ protected:
         screens.clear();
         stuck.clear();
         lastScreen.clear();
+        backsUnderDark = darkSeen = 0;
         lastChange = lightOrUsable = Now();
         while (Now() < FUMBLE_SECONDS && stuck.empty()) {
             Note(Fumble(random));
@@ -343,7 +350,8 @@ protected:
         if (stuck.empty() && !InAMatch()) {
             Fail("a player who follows the screen reaches no match");
         }
-        fmt::print("seed {}: {:.0f} s, {}\n", seed, Now(), Screen());
+        fmt::print("seed {}: {:.0f} s, dark after {} inputs, back under the dark {} times; {}\n", seed, Now(), darkSeen,
+                   backsUnderDark, Screen());
         EXPECT_EQ(stuck, "") << "seed " << seed << " (replay with VANTOREL_RANDOM_SEED=" << seed << "), last screens:\n"
                              << fmt::format("{}", fmt::join(screens, "\n"));
     }
@@ -361,6 +369,8 @@ protected:
     std::string lastScreen;
     double lastChange = 0;
     double lightOrUsable = 0;
+    int backsUnderDark = 0;
+    int darkSeen = 0;
 };
 
 TEST_F(RandomPlayerTest, APlayerWhoFumblesAtRandomIsNeverStuckAndCanStillReachAMatch) {
