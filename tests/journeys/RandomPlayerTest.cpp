@@ -5,7 +5,8 @@
 //   - the back key changes the windows under the dark, or back cannot empty the windows in the menu;
 //   - at the end, a player who does what the screen asks cannot reach a match.
 // The short form plays SHORT_SEEDS seeds; VANTOREL_RANDOM_SEEDS=20 plays seeds 0 to 19, and
-// VANTOREL_RANDOM_SEED=N replays seed N alone. A failure prints the seed and the last screens the player saw.
+// VANTOREL_RANDOM_SEED=N replays seed N alone. A failure prints the seed and the last screens the player saw, and
+// draws the last one to random-player-N.png in the working folder.
 
 #include <cstdlib>
 #include <deque>
@@ -40,6 +41,9 @@ constexpr double DARK_SECONDS = 20;
 constexpr int STEPS_TO_A_MATCH = 400;
 
 constexpr std::size_t SCREENS_KEPT = 12;
+
+/// In pixels: how far from the arrow's tip its target may lie; beyond it the arrow points at nothing to tap.
+constexpr float REACH_PIXELS = 60;
 
 /// Seeds to play, from the environment or the short form.
 std::vector<unsigned> Seeds() {
@@ -80,20 +84,23 @@ protected:
         return nullptr;
     }
 
-    /// What the arrow points at: the control nearest to its tip, in pixels y down.
+    /// What the arrow points at: the control in line with it just beyond its tip, in pixels y down.
     static std::optional<Vec2> PointedAt() {
         const Object* arrow = Arrow();
         if (!arrow) {
             return std::nullopt;
         }
-        const Vec2 tip = Driver::Flip(ScreenBounds(*arrow).Center());
+        const bool down = arrow->name == "DownArrow";
+        const Rect hand = ScreenBounds(*arrow);
+        const float tip = down ? hand.min.y : hand.max.y;
         std::optional<Vec2> nearest;
-        float best = 120;  // pixels: farther than this the arrow points at something that takes no tap
+        float best = REACH_PIXELS;
         for (const InterfaceNode& node : Tappable()) {
-            const Vec2 centre = Driver::Flip(node.rect.Center());
-            if (const float distance = glm::distance(centre, tip); distance < best) {
-                best = distance;
-                nearest = centre;
+            const float x = hand.Center().x;
+            const float gap = down ? tip - node.rect.max.y : node.rect.min.y - tip;
+            if (node.rect.min.x <= x && x < node.rect.max.x && gap > -REACH_PIXELS && std::abs(gap) < best) {
+                best = std::abs(gap);
+                nearest = Driver::Flip(node.rect.Center());
             }
         }
         return nearest;
@@ -352,6 +359,9 @@ protected:
         }
         fmt::print("seed {}: {:.0f} s, dark after {} inputs, back under the dark {} times; {}\n", seed, Now(), darkSeen,
                    backsUnderDark, Screen());
+        if (!stuck.empty()) {
+            driver->SavePicture(fmt::format("random-player-{}.png", seed));
+        }
         EXPECT_EQ(stuck, "") << "seed " << seed << " (replay with VANTOREL_RANDOM_SEED=" << seed << "), last screens:\n"
                              << fmt::format("{}", fmt::join(screens, "\n"));
     }
