@@ -244,6 +244,16 @@ TEST_F(RoundTest, ADirectlyChosenCourseInheritsNeitherAPauseNorHoledOpponents) {
     EXPECT_FALSE(LevelController::I->countdownRunning);
 }
 
+TEST_F(RoundTest, TheTutorialMatchBegunFromAPausedCourseRunsItsTime) {
+    driver->StartCourse("forest_e1");
+    ASSERT_NO_FATAL_FAILURE(AwaitShot());
+    driver->Run("key back");
+    ASSERT_EQ(GameTime::I->scale, 0) << "the back key pauses the course";
+    GameController::I->OnboardingSpecialLevelStart();
+    EXPECT_EQ(GameTime::I->scale, 1);
+    EXPECT_FALSE(LevelController::I->paused);
+}
+
 TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {
     driver->Tap("DebugMenu");
     driver->Wait(5);

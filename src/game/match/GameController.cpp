@@ -100,7 +100,6 @@ void GameController::OnboardingSpecialLevelStart() {
 }
 
 void GameController::GameLevelSelectedDirectly() {
-    LiftPause();
     BeginMatch(GameState::PlayingCustom);
     MatchController::I->GameLevelSelectedDirectly();
 }
@@ -209,6 +208,8 @@ void GameController::Start() {
 }
 
 void GameController::BeginMatch(GameState state) {
+    // A pause left on the practice course would hold the next match's loading with nothing to tap.
+    LiftPause();
     gameState = state;
     shots = {};
     gems = {};
