@@ -14,12 +14,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/camera/CameraController.h"
+#include "game/course/round/HoleController.h"
+#include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
+#include "game/ui/hud/UIController.h"
 #include "game/ui/menus/road/TrophyRoadItem.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
@@ -28,6 +34,7 @@ namespace vantorel {
 namespace {
 
 using Stages = OnboardingStage;
+using SubStages = OnboardingController::SubStages;
 
 constexpr int SHORT_SEEDS = 3;
 
@@ -180,6 +187,11 @@ protected:
             driver->Run("putt");
             return "putt";
         }
+        if (IsTurnAsked()) {
+            const float before = DegreesOffHole();
+            TurnTowardHole();
+            return fmt::format("turn toward the hole {:.0f} to {:.0f} degrees", before, DegreesOffHole());
+        }
         const bool dealing = std::ranges::find(windows, "ChestClaimWindow") != windows.end() && !IsShown("Collect");
         if (IsDark() || dealing) {
             driver->Tap(Vec2(270, 480));  // a dialog that a tap reads on, or a chest that deals to taps anywhere
@@ -207,6 +219,33 @@ protected:
         const InterfaceNode& node = nodes[random() % nodes.size()];
         driver->Tap(Driver::Flip(node.rect.Center()));
         return "button " + node.path;
+    }
+
+    /// The lesson hides the ring and the hand asks to turn the view toward the hole first.
+    static bool IsTurnAsked() {
+        return LevelController::I && LevelController::I->playingRound && UIController::I->HideBallRing() &&
+               PlayerController::I->IsIdle() && GameTime::I->scale > 0;
+    }
+
+    /// Degrees between the view and the way to the hole, on the ground.
+    static float DegreesOffHole() {
+        const Object& camera = CameraController::I->camera->GetObject();
+        const Vec3 level{1, 0, 1};
+        const Vec3 toHole = HoleController::I->GetHolePosition() - camera.WorldPosition();
+        return std::abs(SignedAngle(toHole * level, camera.Forward() * level, UP));
+    }
+
+    /// Drags over the course, halving the stroke and turning back whenever the view turns away.
+    void TurnTowardHole() {
+        float stroke = 120;
+        for (int tries = 0; tries < 12 && IsTurnAsked(); ++tries) {
+            const float before = DegreesOffHole();
+            driver->Drag(Vec2(270 - stroke / 2, 400), Vec2(270 + stroke / 2, 400));
+            driver->Wait(0.2);
+            if (DegreesOffHole() > before) {
+                stroke = -stroke / 2;
+            }
+        }
     }
 
     /// On the trophy road, where Play leads while a reached rank waits: its card, once the road has filled.
@@ -382,6 +421,26 @@ protected:
     int backsUnderDark = 0;
     int darkSeen = 0;
 };
+
+// Drags while the practice course opens turn the view off the hole; once the lesson asks for the first pull it hides
+// the ring until the player turns back, and the turn must then be possible.
+TEST_F(RandomPlayerTest, ThePracticeLetsTheViewTurnBackWhenTheLessonAsksForIt) {
+    launch.settings.clear();
+    Start();
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return GameController::I && GameController::I->gameState == GameController::GameState::PlayingCustom; },
+        60));
+    for (int drag = 0; drag < 8 && Lessons().SubStage() == SubStages::None; ++drag) {
+        driver->Drag(Vec2(100, 500), Vec2(440, 500));
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::PullOrRotate; }, 20));
+    driver->Wait(0.5);
+    ASSERT_GT(DegreesOffHole(), 15) << "the drags turned the view away";
+    ASSERT_TRUE(IsTurnAsked());
+    TurnTowardHole();
+    EXPECT_FALSE(IsTurnAsked());
+    EXPECT_TRUE(driver->WaitUntil(Driver::CanShoot, 2));
+}
 
 TEST_F(RandomPlayerTest, APlayerWhoFumblesAtRandomIsNeverStuckAndCanStillReachAMatch) {
     for (const unsigned seed : Seeds()) {
