@@ -23,6 +23,7 @@
 #include "game/match/emotes/EmotesManager.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
+#include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/Counter.h"
 #include "game/ui/hud/UIController.h"
 #include "game/ui/menus/notices/CloudInfoWindow.h"
@@ -252,6 +253,21 @@ TEST_F(RoundTest, TheTutorialMatchBegunFromAPausedCourseRunsItsTime) {
     GameController::I->OnboardingSpecialLevelStart();
     EXPECT_EQ(GameTime::I->scale, 1);
     EXPECT_FALSE(LevelController::I->paused);
+}
+
+// The back key pressed in the very frame in which the round hands over to the loading screen.
+TEST_F(RoundTest, APauseAsTheRoundEndsDoesNotHoldTheNextRound) {
+    StartMatch();
+    GameController::I->OnAllPlayersInHole();
+    for (int frame = 0; frame < 300 && BottomBarGame::I->EnableInteraction; ++frame) {
+        driver->Run("key back");
+        if (BottomBarGame::I->EnableInteraction) {
+            BottomBarGame::I->Unpause();  // too early: the pause holds the round's end, and the player resumes
+        }
+    }
+    ASSERT_FALSE(BottomBarGame::I->EnableInteraction) << "the loading screen came in";
+    EXPECT_TRUE(driver->WaitUntil([] { return State() == GameState::PlayingSecond; }, 60));
+    EXPECT_EQ(GameTime::I->scale, 1);
 }
 
 TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {

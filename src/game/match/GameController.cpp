@@ -325,6 +325,8 @@ void GameController::EndRound(bool wasTimeout) {
 }
 
 void GameController::GoToNextStage(bool goToResult) {
+    // A pause can slip in as the round hands over; behind the loading screen it would hold the next round for good.
+    LiftPause();
     if (goToResult) {
         UnloadActiveLevel();
         gameState = GameState::Results;
