@@ -270,6 +270,18 @@ TEST_F(RoundTest, APauseAsTheRoundEndsDoesNotHoldTheNextRound) {
     EXPECT_EQ(GameTime::I->scale, 1);
 }
 
+// The result strip, pressed before the loading screen comes in and let go after.
+TEST_F(RoundTest, ALateTapOnTheResultStripDoesNotHoldTheNextRound) {
+    StartMatch();
+    DropBallIntoHole();
+    driver->Wait(1);
+    GameController::I->OnAllPlayersInHole();
+    driver->Press(Driver::CenterOf("BottomBar/Expand"));
+    ASSERT_TRUE(driver->WaitUntil([] { return !BottomBarGame::I->EnableInteraction; }, 10));
+    driver->Release();
+    EXPECT_TRUE(driver->WaitUntil([] { return State() == GameState::PlayingSecond; }, 60));
+}
+
 TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {
     driver->Tap("DebugMenu");
     driver->Wait(5);
