@@ -1,41 +1,113 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Canvas.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
+#include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
+#include "support/TempFolder.h"
 
 namespace vantorel {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using Stages = OnboardingStage;
+using SubStages = OnboardingController::SubStages;
 
 class OnboardingTest : public MenuTest {
 protected:
     static OnboardingController& Lessons() { return *OnboardingController::I; }
+    static const OnboardingOverlay& Overlay() { return *OnboardingOverlay::I; }
 
-    /// Shoots, or taps whatever leads on.
+    /// Shoots, or taps what the lesson points at, or else whatever leads on.
     void TakeNextStep() {
         if (Driver::CanShoot()) {
-            driver->Run("putt");
+            if (comesLast && IsMatch()) {
+                driver->Wait(1);  // the others finish, and the clock runs out on this player
+            } else {
+                driver->Run("putt");
+            }
         } else if (Windows() == std::vector<std::string>{"NameChangeWindow"}) {
             ChooseName();
         } else if (Loading::I->resultState != Loading::ResultState::Off) {
             driver->Tap(Vec2(270, 860));
-        } else if (!OpenChest()) {
-            if (HomeScreen::I && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD) {
-                driver->Wait(3);  // for the fill to reach the new ranks
+        } else if (!IsMatch()) {
+            // The lessons on a course lead on by themselves.
+            if (!OpenChest()) {
+                TapAWayOn();
             }
-            for (const InterfaceNode& node : InterfaceNode::List()) {
-                const auto isNode = [&node](const char* ending) { return node.path.ends_with(ending); };
-                if (node.tappable && std::ranges::any_of(WAYS_ON, isNode)) {
-                    driver->Tap(node.path);
-                    break;
-                }
+        } else {
+            // A dark screen always leaves the player something to tap or read.
+            EXPECT_TRUE(!Overlay().IsDarkening() || IsDialogShown() || ArrowTarget());
+            if (!FollowArrow() && !ReadDialog() && !OpenChest()) {
+                TapAWayOn();
             }
         }
         driver->Wait(0.5);
+    }
+
+    /// A match against others or the menu, not a lesson on a course.
+    static bool IsMatch() {
+        const OnboardingController& lessons = Lessons();
+        return lessons.Stage() != Stages::Controls && !lessons.IsTutorialMatch() && !lessons.PowerupOnboarding();
+    }
+
+    /// The control that the hand's fingertip points at.
+    static std::optional<InterfaceNode> ArrowTarget() {
+        for (const bool down : {true, false}) {
+            const Object* arrow = Overlay().GetObject().Find(down ? "DownArrow" : "UpArrow");
+            if (arrow && arrow->IsActiveInHierarchy()) {
+                return PointedAt(ScreenBounds(*arrow).At(arrow->pivot), down);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Taps what the hand points at, as a player would.
+    bool FollowArrow() {
+        const std::optional<InterfaceNode> target = ArrowTarget();
+        if (target) {
+            driver->Tap(Driver::Flip(target->rect.Center()));
+        }
+        return target.has_value();
+    }
+
+    static bool IsDialogShown() { return Overlay().GetObject().Find("Dialog")->IsActiveInHierarchy(); }
+
+    /// The smallest tappable control just beyond the fingertip, or else the nearest one in that direction.
+    static std::optional<InterfaceNode> PointedAt(Vec2 tip, bool down) {
+        const Vec2 probe = tip + Vec2(0, down ? -PROBE_PIXELS : PROBE_PIXELS);
+        std::optional<InterfaceNode> best;
+        float bestScore = std::numeric_limits<float>::max();
+        for (InterfaceNode& node : InterfaceNode::List()) {
+            const bool inLine = node.rect.min.x <= tip.x && tip.x < node.rect.max.x;
+            if (!node.tappable || !inLine) {
+                continue;
+            }
+            const float gap = down ? tip.y - node.rect.max.y : node.rect.min.y - tip.y;
+            const Vec2 size = node.rect.Size();
+            const float score = node.rect.Contains(probe) ? size.x * size.y - 1e9f : gap >= 0 ? gap : bestScore;
+            if (score < bestScore) {
+                bestScore = score;
+                best = std::move(node);
+            }
+        }
+        return best;
+    }
+
+    /// A dialog without a hand is read, and then tapped away.
+    bool ReadDialog() {
+        if (!IsDialogShown()) {
+            return false;
+        }
+        driver->Wait(1.2);
+        driver->Tap(Driver::Flip(ScreenBounds(*Overlay().GetObject().Find("Dialog")).Center()));
+        return true;
     }
 
     /// After the practice course the player must pick a name before the tutorial match.
@@ -64,9 +136,106 @@ protected:
         return true;
     }
 
+    /// Where no lesson points: a claim, the road's next reward, the way home, or the pass's close once it is done.
+    void TapAWayOn() {
+        // The club is upgraded; the pass, looked at for a while, offers nothing more.
+        const std::vector<std::string> windows = Windows();
+        if (windows == std::vector<std::string>{"EquipmentWindow"}) {
+            driver->Run("key back");
+            return;
+        }
+        if (windows == std::vector<std::string>{"Pass"}) {
+            driver->Wait(2);
+            if (!FollowArrow()) {
+                driver->Run("key back");
+            }
+            return;
+        }
+        if (HomeScreen::I && HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD) {
+            driver->Wait(3);  // for the fill to reach the new ranks
+        }
+        for (const InterfaceNode& node : InterfaceNode::List()) {
+            const auto isNode = [&node](const char* ending) { return node.path.ends_with(ending); };
+            if (node.tappable && std::ranges::any_of(WAYS_ON, isNode)) {
+                driver->Tap(node.path);
+                return;
+            }
+        }
+    }
+
+    /// Plays on until the saved stage reaches `last` or the steps run out.
+    void PlayUntil(Stages last, int steps) {
+        for (int step = 0; step < steps && Lessons().LastStage() < last; ++step) {
+            TakeNextStep();
+        }
+    }
+
+    /// Plays until the lesson has taken `count` steps; false when it ended before that.
+    bool PlaySteps(int count) {
+        const std::optional<Stages> lesson = Lessons().LastStage();
+        SubStages last = Lessons().SubStage();
+        for (int step = 0, taken = 0; taken < count; ++step) {
+            if (step > 600 || Lessons().LastStage() != lesson) {
+                return false;
+            }
+            TakeNextStep();
+            taken += std::exchange(last, Lessons().SubStage()) != last ? 1 : 0;
+        }
+        return Lessons().LastStage() == lesson;
+    }
+
+    /// As if the app had been killed: the same folder, launched again.
+    void Relaunch() {
+        launch.settings.clear();
+        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        CloseWeeklyEvent();
+    }
+
+    /// Past the new world of the second match, which brings the first club.
+    static void WithFirstClub() {
+        Player().Trophies = std::max<int>(Player().Trophies, FIRST_CLUB_TROPHIES);
+        ClaimReachedRanks();
+    }
+
+    /// In a folder of its own, kills the game after the lesson's `kill`th step, launches it again and plays on to
+    /// the next lesson. False when the lesson ends before that step.
+    bool KillAndRelaunch(Stages lesson, int kill) {
+        SCOPED_TRACE(fmt::format("lesson {}, killed after {} steps", static_cast<int>(lesson), kill));
+        const TempFolder fresh;
+        launch.dataFolder = fresh.path;
+        EnterMenu(lesson, [lesson] { NearTheEndOf(lesson); });
+        const bool reached = PlaySteps(kill);
+        if (reached) {
+            Relaunch();
+            const auto next = static_cast<Stages>(static_cast<int>(lesson) + 1);
+            PlayUntil(next, 600);
+            EXPECT_EQ(Lessons().LastStage(), next);
+        }
+        driver.reset();
+        return reached && !HasFailure();
+    }
+
+    /// As a player who reaches this lesson: a match won from here on reaches the rank that ends it.
+    static void NearTheEndOf(Stages lesson) {
+        Player().Trophies = lesson == Stages::SecondGame    ? 10   // the new world at 15
+                            : lesson == Stages::GemsMadness ? 120  // gems madness at 125
+                            : lesson > Stages::SecondGame   ? FIRST_CLUB_TROPHIES
+                                                            : 0;
+        if (lesson > Stages::TrophyRoad) {
+            ClaimReachedRanks();
+        }
+    }
+
+    static constexpr int FIRST_CLUB_TROPHIES = 15;
+
+    /// In pixels, from the fingertip toward what it points at.
+    static constexpr float PROBE_PIXELS = 20;
+
     // Play leads to the trophy road while a rank waits there, whose claim leads home again.
     static constexpr std::array WAYS_ON{"PlayPlace/Play",        "StartMatch",  "Body/Claim", "Free/Badge/Count",
                                         "Exclusive/Badge/Count", "Buttons/Tab2"};
+
+    bool comesLast = false;
 };
 
 TEST_F(OnboardingTest, ANewPlayerIsLedThroughEveryStageByPlayingAlone) {
@@ -74,23 +243,87 @@ TEST_F(OnboardingTest, ANewPlayerIsLedThroughEveryStageByPlayingAlone) {
     Start();
     std::vector<Stages> stages;
     Lessons().OnboardingStageChanged.Subscribe(this, [&](std::optional<Stages> stage) { stages.push_back(*stage); });
-    for (int step = 0; step < 3000 && Lessons().LastStage() != Stages::OnboardingFinished; ++step) {
-        TakeNextStep();
-    }
+    PlayUntil(Stages::OnboardingFinished, 5000);
     ASSERT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
     EXPECT_EQ(stages.size(), static_cast<std::size_t>(Stages::OnboardingFinished) + 1);
     EXPECT_TRUE(Player().PassUnlocked);
     EXPECT_TRUE(Player().GemsMadnessUnlocked);
+    EXPECT_GT(FirstClub().level, 0);
+    EXPECT_FALSE(Overlay().IsActive());
 }
 
-TEST_F(OnboardingTest, ARestartInAnyMenuLessonLeavesPlayWithinReach) {
+TEST_F(OnboardingTest, APlayerWhoComesLastInEveryMatchIsLedToTheEndAsWell) {
+    launch.settings.clear();
+    Start();
+    comesLast = true;
+    std::vector<Stages> stages;
+    Lessons().OnboardingStageChanged.Subscribe(this, [&](std::optional<Stages> stage) { stages.push_back(*stage); });
+    PlayUntil(Stages::OnboardingFinished, 20000);
+    ASSERT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
+    EXPECT_EQ(stages.size(), static_cast<std::size_t>(Stages::OnboardingFinished) + 1);
+}
+
+TEST_F(OnboardingTest, AKillAtAnyStepOfAMenuLessonResumesItAndLeadsOnToTheNext) {
     for (int saved = static_cast<int>(Stages::FirstGame); saved <= static_cast<int>(Stages::GemsMadness); ++saved) {
-        SCOPED_TRACE(saved);
-        EnterMenu(static_cast<Stages>(saved));
-        TapAndWait("PlayPlace/Play");
-        const bool onRoad = HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD;
-        EXPECT_TRUE(GameController::I->gameState != GameController::GameState::Menu || !Windows().empty() || onRoad);
+        for (int kill = 0; KillAndRelaunch(static_cast<Stages>(saved), kill); ++kill) {
+        }
     }
+}
+
+TEST_F(OnboardingTest, ANewWorldClosedAwayFromHomeOpensThePassLessonOnlyBeforeIt) {
+    const std::vector<std::pair<Stages, Stages>> cases{{Stages::SecondGame, Stages::BattlePass},
+                                                       {Stages::LevelMachine, Stages::LevelMachine},
+                                                       {Stages::GemsMadness, Stages::GemsMadness}};
+    for (const auto& [lesson, after] : cases) {
+        SCOPED_TRACE(static_cast<int>(lesson));
+        EnterMenu(lesson);
+        HomeScreen::I->mainBar->SwitchScreen(HomeScreen::TROPHY_ROAD, true);
+        driver->Wait(1);
+        auto* window = SharedWindowManager::Open<NewElementWindow>();
+        ASSERT_NE(window, nullptr);
+        window->Init('B', {}, [] {});
+        driver->Wait(1);
+        driver->Run("key back");
+        driver->Wait(1);
+        EXPECT_THAT(Windows(), IsEmpty());
+        EXPECT_EQ(Lessons().LastStage(), after);
+    }
+}
+
+TEST_F(OnboardingTest, ALessonWhoseTargetIsMissingLeadsOnWithoutDarkening) {
+    struct Case {
+        Stages lesson;
+        std::function<void()> prepare;
+    };
+    const std::vector<Case> cases{
+        {Stages::BattlePass, [] { Player().SetPassItem(0, false, true); }},
+        {Stages::ClubUpgrade, [] { Player().Trophies = 0; }},  // no club yet
+        {Stages::ClubUpgrade,
+         [] {
+             WithFirstClub();
+             Player().Coins = 0;
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.lesson));
+        EnterMenu(one.lesson, one.prepare);
+        PlayUntil(static_cast<Stages>(static_cast<int>(one.lesson) + 1), 300);
+        EXPECT_GT(Lessons().LastStage(), one.lesson);
+    }
+}
+
+TEST_F(OnboardingTest, TheBackKeyLeavesTheWindowUnderTheDarkOpen) {
+    EnterMenu(Stages::ClubUpgrade, WithFirstClub);
+    for (int step = 0; step < 50 && Lessons().SubStage() != SubStages::ClubUpgrade; ++step) {
+        TakeNextStep();
+    }
+    ASSERT_EQ(Lessons().SubStage(), SubStages::ClubUpgrade);
+    ASSERT_TRUE(Overlay().IsDarkening());
+    driver->Run("key back");
+    driver->Wait(1);
+    EXPECT_THAT(Windows(), ElementsAre("EquipmentWindow"));
+    TakeNextStep();
+    EXPECT_EQ(Lessons().LastStage(), Stages::LevelMachine);
 }
 
 TEST_F(OnboardingTest, ARestartAfterThePracticeBeginsTheTutorialMatch) {
@@ -104,7 +337,6 @@ TEST_F(OnboardingTest, ARestartAfterThePracticeBeginsTheTutorialMatch) {
 }
 
 TEST_F(OnboardingTest, ATapSkipsADialogOnlyAfterASecond) {
-    using SubStages = OnboardingController::SubStages;
     const Vec2 sky(270, 200);
     EnterMenu(Stages::LevelMachine);
     Lessons().SetSubStage(SubStages::LevelsRolled);

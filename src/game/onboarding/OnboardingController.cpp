@@ -7,7 +7,9 @@
 #include "engine/ui/Interface.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/data/definitions/Customization.h"
 #include "game/match/GameController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/Counter.h"
 #include "game/ui/hud/UIController.h"
@@ -89,8 +91,13 @@ void OnboardingController::SetLastStage(std::optional<Stages> value) {
 }
 
 void OnboardingController::InitOnboarding(std::optional<Stages> value) {
-    if (std::exchange(stage, value) == value) {
+    const std::optional<Stages> previous = std::exchange(stage, value);
+    if (previous == value) {
         return;
+    }
+    // An arrow of a menu lesson, such as the one at Play, ends with its lesson.
+    if (previous && !IsCourseLesson(*previous) && OnboardingOverlay::I) {
+        OnboardingOverlay::I->Deactivate(false);
     }
     if (stage && !PowerupOnboarding()) {
         SetLastStage(stage);
@@ -126,16 +133,9 @@ bool OnboardingController::IsCourseLesson(Stages lesson) {
 }
 
 Routine OnboardingController::MenuLoaded() {
-    const Stages lesson = stage.value_or(Stages::OnboardingFinished);
-    const bool isTaught = HasSteps(lesson) || IsCourseLesson(lesson);
-    if (isTaught) {
-        co_await BeginLesson(lesson);
-    }
+    co_await BeginLesson(stage.value_or(Stages::OnboardingFinished));
     if (!std::exchange(menuLoaded, true)) {
         MainBarScrolled(HomeScreen::I->mainBar->DefaultTab);
-    }
-    if (!isTaught) {
-        PassOn(lesson);
     }
 }
 
@@ -147,6 +147,7 @@ void OnboardingController::Start() {
     if (SceneController::I) {
         SceneController::I->levelLoaded.Subscribe(this, &OnboardingController::OnSceneLoaded);
     }
+    Customization::OnCustomizationSelected.Subscribe(this, [this](Customization&) { CustomizationSelected(); });
 }
 
 void OnboardingController::Update() {

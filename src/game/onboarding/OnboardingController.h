@@ -138,6 +138,8 @@ private:
     bool IsLedToPlay() const;
     void ResultsClosed();
     void FollowWindows(const WindowBase* window, bool opened);
+    void FollowClosedWindow(const WindowBase* window);
+    void FollowPass(const WindowBase* window, bool opened);
 
     /// Performs the action of the present (stage, sub-stage): lessons on a course in one file, menu lessons in another.
     void PerformStep();
@@ -156,8 +158,12 @@ private:
     /// What a lesson on a course asked of the ball, the ring and the HUD ends with it.
     void EndCourseDemands();
     static bool IsCourseLesson(Stages lesson);
-    static bool HasSteps(Stages lesson);
-    void PassOn(Stages lesson);
+    void PerformPlayStep();
+    void PerformTrophyRoadStep();
+    void PerformCustomizationStep();
+    void PerformBattlePassStep();
+    void PerformClubUpgradeStep();
+    void PerformLevelMachineStep();
 
     /// A tap skips a dialog only this long after it has opened.
     float minimalTextDisplaySeconds = 1;

@@ -1,9 +1,13 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/hud/FinalResultWindow.h"
+#include "game/ui/menus/element/NewElementWindow.h"
+#include "game/ui/menus/equipment/EquipmentWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
+#include "game/ui/menus/pass/Pass.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/menus/settings/NameChangeWindow.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
@@ -98,10 +102,21 @@ void OnboardingController::WindowOpened(WindowBase* window, bool opened) {
     if (!menuLoaded) {
         return;
     }
-    if (!opened && dynamic_cast<FinalResultWindow*>(window)) {
+    const bool resultsClosed = !opened && dynamic_cast<FinalResultWindow*>(window);
+    if (stage == Stages::Controls && !opened && dynamic_cast<NameChangeWindow*>(window)) {
+        InitOnboarding(Stages::ShotsAndTimeout);
+    } else if (resultsClosed && (stage == Stages::FirstGame || stage == Stages::SecondGame)) {
         ResultsClosed();
     } else if (IsLedToPlay()) {
         FollowWindows(window, opened);
+    } else if (stage == Stages::ClubUpgrade) {
+        if (opened && subStage == SubStages::ClubUpgradeReady && dynamic_cast<EquipmentWindow*>(window)) {
+            SetSubStage(SubStages::ClubUpgrade);
+        }
+    } else if (stage == Stages::BattlePass) {
+        FollowPass(window, opened);
+    } else if (resultsClosed && PowerupOnboarding()) {
+        InitOnboarding(LastStage());
     }
 }
 
@@ -117,29 +132,58 @@ void OnboardingController::ResultsClosed() {
         });
     } else if (stage == Stages::SecondGame) {
         SetSubStage(SubStages::TrophiesAdding);
-    } else if (stage == Stages::LevelMachine) {
-        InitOnboarding(TemporaryStorage::I->GemsMadnessUnlocked ? Stages::OnboardingFinished : Stages::GemsMadness);
-    } else if (stage == Stages::GemsMadness) {
-        SetSubStage(SubStages::None);
-    } else if (PowerupOnboarding()) {
-        InitOnboarding(LastStage());
     }
 }
 
 void OnboardingController::FollowWindows(const WindowBase* window, bool opened) {
-    const auto& windows = SharedWindowManager::OpenedWindows;
     const bool isAtMachine = subStage == SubStages::LevelMachineReady;
-    if (opened && (isAtMachine || subStage == SubStages::Play)) {
-        const bool explains = stage == Stages::LevelMachine;
-        const SubStages machineStep = explains ? SubStages::ExplainLevelMachine : SubStages::LevelMachineReady;
-        SetSubStage(dynamic_cast<const LevelEntryWindow*>(window) ? machineStep : SubStages::None);
-    } else if (!opened && (isAtMachine || subStage == SubStages::None) &&
-               HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::HOME) {
+    if (opened) {
+        if (isAtMachine || subStage == SubStages::Play) {
+            const bool explains = stage == Stages::LevelMachine;
+            const SubStages machineStep = explains ? SubStages::ExplainLevelMachine : SubStages::LevelMachineReady;
+            SetSubStage(dynamic_cast<const LevelEntryWindow*>(window) ? machineStep : SubStages::None);
+        }
+    } else if (isAtMachine || subStage == SubStages::None) {
+        FollowClosedWindow(window);
+    } else if (dynamic_cast<const FinalResultWindow*>(window)) {
+        if (stage == Stages::LevelMachine) {
+            InitOnboarding(TemporaryStorage::I->GemsMadnessUnlocked ? Stages::OnboardingFinished : Stages::GemsMadness);
+        } else if (stage == Stages::GemsMadness) {
+            SetSubStage(SubStages::None);
+        }
+    }
+}
+
+void OnboardingController::FollowClosedWindow(const WindowBase* window) {
+    const auto& windows = SharedWindowManager::OpenedWindows;
+    if (HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::HOME) {
+        const bool machineAlone = windows.size() == 1 && SharedWindowManager::IsOpened<LevelEntryWindow>() &&
+                                  !LevelEntryWindow::I->Expanded();
         if (windows.empty()) {
             SetSubStage(SubStages::Play);
-        } else if (windows.size() == 1 && SharedWindowManager::IsOpened<LevelEntryWindow>()) {
+        } else if (machineAlone) {
             SetSubStage(SubStages::LevelMachineReady);
         }
+        return;
+    }
+    // A new world from the road opens the pass, once: a player further on never goes back to that lesson.
+    const auto saved = LastStage();
+    const bool beforePass = saved && *saved < Stages::BattlePass;
+    if (stage != Stages::GemsMadness && beforePass && dynamic_cast<const NewElementWindow*>(window)) {
+        InitOnboarding(Stages::BattlePass);
+    }
+}
+
+void OnboardingController::FollowPass(const WindowBase* window, bool opened) {
+    if (!dynamic_cast<const Pass*>(window)) {
+        return;
+    }
+    if (opened && subStage == SubStages::OpenBattlePass) {
+        SetSubStage(SubStages::BattlePassOpened);
+    } else if (!opened && subStage == SubStages::BattlePassOpened) {
+        SetSubStage(SubStages::OpenBattlePass);
+    } else if (!opened && subStage == SubStages::BattlePassClaim) {
+        InitOnboarding(Stages::ClubUpgrade);
     }
 }
 

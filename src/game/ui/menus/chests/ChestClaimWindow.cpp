@@ -274,6 +274,11 @@ Routine ChestClaimWindow::Timer() {
 
 void ChestClaimWindow::OnOpenedChanged(bool opened) {
     OnboardingController& onboarding = *OnboardingController::I;
+    if (!opened) {
+        // Before the lesson hears of it, since its next step may point elsewhere.
+        onboardingTimerCoroutine.Stop();
+        HideArrow();
+    }
     onboarding.ChestClaimed(opened);
     if (opened) {
         if (onboarding.LastStage() == OnboardingStage::TrophyRoad) {
@@ -283,8 +288,6 @@ void ChestClaimWindow::OnOpenedChanged(bool opened) {
         }
         return;
     }
-    onboardingTimerCoroutine.Stop();
-    HideArrow();
     if (chestData) {
         ChestOpening::Settle(*chestData, coinsCredited);
         chestData.reset();

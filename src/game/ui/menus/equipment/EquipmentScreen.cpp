@@ -93,8 +93,9 @@ void EquipmentScreen::SwitchTab(Kind kind) {
     tabBar->SwitchScreen(TabOf(kind), true);
 }
 
-EquipmentCard& EquipmentScreen::GetCard(Kind kind, int index) const {
-    return Tab(kind).GetOwnedCard(index);
+EquipmentCard* EquipmentScreen::GetCard(Kind kind, int index) const {
+    const EquipmentTab& tab = Tab(kind);
+    return index >= 0 && index < tab.OwnedCardCount() ? &tab.GetOwnedCard(index) : nullptr;
 }
 
 EquipmentCard* EquipmentScreen::GetUpgradableClubCard() const {

@@ -32,8 +32,8 @@ public:
     /// Ignored for a tab that is not open yet.
     void SwitchTab(Enums::Customization kind);
 
-    /// The owned card of that kind in the order the cards came to be owned; the index must be below their number.
-    EquipmentCard& GetCard(Enums::Customization kind, int index) const;
+    /// The owned card of that kind in the order the cards came to be owned; null beyond their number.
+    EquipmentCard* GetCard(Enums::Customization kind, int index) const;
 
     /// Null when no club can be upgraded with the coins there are.
     EquipmentCard* GetUpgradableClubCard() const;

@@ -37,6 +37,7 @@ public:
 
     /// In the order in which the cards came to be owned; the index must be below their number.
     EquipmentCard& GetOwnedCard(int card) const { return *ownedCards.at(static_cast<std::size_t>(card)); }
+    int OwnedCardCount() const { return static_cast<int>(ownedCards.size()); }
 
     /// The first club that can be upgraded now, coins included; null when there is none.
     EquipmentCard* GetUpgradableCard() const;

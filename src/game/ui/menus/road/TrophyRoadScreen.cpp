@@ -267,6 +267,14 @@ void TrophyRoadScreen::ResetTrophies() {
     UpdateProgress(false);
 }
 
+void TrophyRoadScreen::RestartFill() {
+    progressTween.Kill();
+    TemporaryStorage::I->Trophies = 0;
+    SetFillHeight(0);
+    UpdateRanks(false, true);
+    HomeScreen::I->UpdatePlayButton();
+}
+
 void TrophyRoadScreen::AddTestTrophies(int count) {
     TemporaryStorage::I->Trophies += count;
     HomeScreen::I->UpdatePlayButton();

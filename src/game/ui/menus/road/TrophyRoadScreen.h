@@ -42,6 +42,9 @@ public:
 
     /// For developers: forgets every claim and takes the trophies back to 0.
     void ResetTrophies();
+
+    /// Takes the trophies and the fill back to 0, claims kept, so that the next trophies climb the road again.
+    void RestartFill();
     void AddTestTrophies(int count);
 
     void UpdateBarNotifications();
