@@ -312,7 +312,8 @@ TEST_F(RoundTest, TheCoinsCourseRunsOutOfMovesUnlessTheLastOneHoles) {
     for (const bool holes : {true, false}) {
         driver->StartCourse("coins_level");
         CameraController::I->OnGameLevelPresented();
-        AwaitShot();
+        // The lesson darkens all but the magnet's button, so the round is ready before a finger could reach the ring.
+        ASSERT_TRUE(driver->WaitUntil(Golfer::CanShoot, 20));
         GameController::I->shots[0] = GameController::MAGNET_ONBOARDING_MOVES - 1;
         PlayerController::I->ballController->Shoot(5, false, PlayerController::I->GetPlayerPosition() - FORWARD);
         driver->Wait(0.2);

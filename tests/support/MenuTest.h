@@ -1,5 +1,10 @@
 #pragma once
 
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/SaveFile.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
@@ -10,6 +15,54 @@
 #include "support/GameTest.h"
 
 namespace vantorel {
+
+/// How a player leaves a claim that is under way: with the back key, or by killing the game.
+enum class Leave { Back, Kill };
+
+inline void PrintTo(Leave how, std::ostream* out) {
+    *out << (how == Leave::Kill ? "by a kill" : "by back");
+}
+
+/// A point in a claim at which the player may leave: some time after the tap, then taps on the window on top.
+struct Moment {
+    double seconds = 0;
+    int windowTaps = 0;
+    /// After the last tap; a chest's item counts up for 1.5 s.
+    double afterLastTap = 1.5;
+};
+
+/// One way of leaving one claim of a table of claims.
+struct Leaving {
+    std::string name;
+    int claim;
+    int moment;
+    Leave how;
+
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) {
+        *out << leaving.name << " at moment " << leaving.moment << " ";
+        PrintTo(leaving.how, out);
+    }
+};
+
+/// Each claim of the table, left both ways at each of its moments.
+template <class Claim>
+std::vector<Leaving> EveryLeaving(const std::vector<Claim>& claims) {
+    std::vector<Leaving> all;
+    for (int claim = 0; claim < std::ssize(claims); ++claim) {
+        for (int moment = 0; moment < std::ssize(claims[claim].moments); ++moment) {
+            for (const Leave how : {Leave::Back, Leave::Kill}) {
+                all.push_back({claims[claim].name, claim, moment, how});
+            }
+        }
+    }
+    return all;
+}
+
+/// A test's name for a way of leaving, such as "ChestAtMoment2Killed".
+inline std::string NameOfLeaving(const testing::TestParamInfo<Leaving>& info) {
+    const Leaving& leaving = info.param;
+    return fmt::format("{}AtMoment{}{}", leaving.name, leaving.moment, leaving.how == Leave::Kill ? "Killed" : "Back");
+}
 
 /// The real game, launched as a player would and waiting on the home screen.
 class MenuTest : public GameTest {
@@ -33,6 +86,70 @@ protected:
         weeklyEventShown = CloseWeeklyEvent();
     }
 
+    /// Ends the run as a killed process does, so that only what the frames so far have saved is kept, and launches
+    /// the game again up to the home screen.
+    void KillAndRelaunch() {
+        SaveFile::I->Flush();
+        std::map<std::filesystem::path, std::string> kept;
+        for (const auto& file : SaveFiles()) {
+            std::ifstream in(file, std::ios::binary);
+            kept[file] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        // A quit would save what its last steps write, which a kill does not.
+        driver.reset();
+        for (const auto& file : SaveFiles()) {
+            std::filesystem::remove(file);
+        }
+        for (const auto& [file, bytes] : kept) {
+            // The index of the write-ahead log is rebuilt from the log, as after any crash.
+            if (!file.string().ends_with("-shm")) {
+                std::ofstream(file, std::ios::binary) << bytes;
+            }
+        }
+        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        weeklyEventShown = CloseWeeklyEvent();
+    }
+
+    /// Ends the run and throws its save away, so that the next launch is a new player's.
+    void ForgetSave() {
+        driver.reset();
+        for (const auto& file : SaveFiles()) {
+            std::filesystem::remove(file);
+        }
+    }
+
+    /// The player leaves whatever is under way: with the back key, or by killing the game and starting it again.
+    void LeaveBy(Leave how) {
+        if (how == Leave::Kill) {
+            KillAndRelaunch();
+            return;
+        }
+        driver->Run("key back");
+        driver->Wait(1);
+    }
+
+    /// Zero seconds is the very frame after the tap.
+    void WaitFor(const Moment& moment) {
+        if (moment.seconds == 0) {
+            driver->RunFrames(1);
+        } else {
+            driver->Wait(moment.seconds);
+        }
+        for (int tap = 0; tap < moment.windowTaps; ++tap) {
+            driver->Tap(Vec2(270, 480));
+            driver->Wait(tap + 1 < moment.windowTaps ? 1.5 : moment.afterLastTap);
+        }
+    }
+
+    /// Presses back until no window is left, as a player who wants the home screen does.
+    void CloseAllWindows() {
+        for (int press = 0; press < 8 && !Windows().empty(); ++press) {
+            driver->Run("key back");
+            driver->Wait(1);
+        }
+        ASSERT_THAT(Windows(), testing::IsEmpty());
+    }
+
     /// Before the week's first match of a run the gems ladder opens by itself once; the player closes it.
     bool CloseWeeklyEvent() {
         if (Windows() != std::vector<std::string>{"GemsMadnessWindow"}) {
@@ -54,6 +171,16 @@ protected:
     void TapAndWait(std::string_view pathEnding) {
         driver->Tap(pathEnding);
         driver->Wait(1);
+    }
+
+    std::vector<std::filesystem::path> SaveFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            if (entry.path().filename().string().starts_with("save.db")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
     }
 
     /// The last EnterMenu found the gems ladder open by itself.

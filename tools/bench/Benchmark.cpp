@@ -20,6 +20,17 @@ namespace {
 constexpr double LONGEST_LAUNCH = 30;
 constexpr double SETTLING = 2;
 
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double QuantileOf(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(std::max(1L, std::lround(std::ceil(share * static_cast<double>(values.size())))) - 1);
+}
+
 }  // namespace
 
 std::map<std::string_view, Benchmark::Run>& Benchmark::All() {
@@ -76,15 +87,25 @@ void Report(std::string_view name, double value, std::string_view unit) {
     std::fflush(stdout);
 }
 
+void ReportFrames(std::string_view name, const Timings& frames) {
+    Report(fmt::format("{}_frame_mean", name), frames.Mean(), "ms");
+    Report(fmt::format("{}_frame_p99", name), frames.Quantile(0.99), "ms");
+    Report(fmt::format("{}_frame_max", name), frames.Quantile(1), "ms");
+    Report(fmt::format("{}_frame_own_p99", name), frames.OwnQuantile(0.99), "ms");
+    Report(fmt::format("{}_frame_own_max", name), frames.OwnQuantile(1), "ms");
+}
+
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 void Timings::Time(const std::function<void()>& work) {
     processorSeconds -= ProcessorSeconds();
+    const double ownStart = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ownMilliseconds.push_back(ThreadMilliseconds() - ownStart);
     processorSeconds += ProcessorSeconds();
 }
 
@@ -97,9 +118,11 @@ double Timings::Mean() const {
 }
 
 double Timings::Quantile(double share) const {
-    std::vector<double> sorted = milliseconds;
-    std::ranges::sort(sorted);
-    return sorted.at(std::max(1L, std::lround(std::ceil(share * static_cast<double>(sorted.size())))) - 1);
+    return QuantileOf(milliseconds, share);
+}
+
+double Timings::OwnQuantile(double share) const {
+    return QuantileOf(ownMilliseconds, share);
 }
 
 }  // namespace vantorel

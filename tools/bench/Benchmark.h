@@ -59,9 +59,17 @@ public:
     /// The duration that this share of all do not exceed: 0.5 is the median and 1 the longest.
     double Quantile(double share) const;
 
+    /// The same in the processor time of the calling thread alone, which shows its stalls also on a busy machine.
+    double OwnQuantile(double share) const;
+
 private:
     std::vector<double> milliseconds;
+    std::vector<double> ownMilliseconds;
     double processorSeconds = 0;
 };
+
+/// Prints the mean, the 99th percentile and the longest of these frames as "<name>_frame_mean" and so on, and the
+/// latter two in the calling thread's processor time as "<name>_frame_own_p99" and "<name>_frame_own_max".
+void ReportFrames(std::string_view name, const Timings& frames);
 
 }  // namespace vantorel

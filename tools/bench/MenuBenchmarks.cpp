@@ -67,8 +67,7 @@ const Benchmark ROAD("road", [](const GameLaunch& launch) {
             });
         }
     }
-    Report("road_fling_frame_mean", frames.Mean(), "ms");
-    Report("road_fling_frame_p99", frames.Quantile(0.99), "ms");
+    ReportFrames("road_fling", frames);
     Report("road_fling_frame_processor", frames.ProcessorMean(), "ms");
 });
 
@@ -111,8 +110,7 @@ const Benchmark BALL_LIST("ball_list", [](const GameLaunch& launch) {
                 frames.Time([&] { DrawFrame(driver.game); });
             }
         }
-        Report(fmt::format("ball_list_{}_frame_mean", pass), frames.Mean(), "ms");
-        Report(fmt::format("ball_list_{}_frame_p99", pass), frames.Quantile(0.99), "ms");
+        ReportFrames(fmt::format("ball_list_{}", pass), frames);
     }
 });
 

@@ -51,8 +51,7 @@ const Benchmark PASS("pass", [](const GameLaunch& launch) {
             DrawFrame(driver, frames, [&driver] { driver.RunFrames(1); });
         }
     }
-    Report("pass_fling_frame_mean", frames.Mean(), "ms");
-    Report("pass_fling_frame_p99", frames.Quantile(0.99), "ms");
+    ReportFrames("pass_fling", frames);
     Report("pass_fling_frame_processor", frames.ProcessorMean(), "ms");
 });
 

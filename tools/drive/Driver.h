@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/Game.h"
+#include "golfer/Finger.h"
 #include "golfer/Golfer.h"
 
 namespace vantorel {
@@ -39,8 +40,8 @@ public:
     /// Starts a course as the developers' level list does, and runs frames until it has loaded.
     void StartCourse(const std::string& name);
 
-    /// The ring is up and a shot would fire.
-    static bool CanShoot() { return Golfer::CanShoot(); }
+    /// The ring is up and a shot would fire: nothing, such as a tooltip's catcher, covers the ball.
+    static bool CanShoot() { return Golfer::CanShoot() && Finger::CanReachRing(); }
 
     /// Has the golfer shoot once, and runs frames until the release.
     void Putt();

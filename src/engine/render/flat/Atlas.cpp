@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -13,6 +14,10 @@ constexpr std::string_view INDEX_ADDRESS = "atlas/index.json";
 /// Pictures that the game renders of itself are baked after the rest, into a list of their own that may be missing.
 constexpr std::string_view RENDERED_ADDRESS = "atlas/courses.json";
 
+/// Decodes that run at once ahead of drawing; a frame that draws a page starts its own. Each holds a page and the
+/// decoder's buffers, which the heap of its thread keeps for the next.
+constexpr int MOST_DECODES = 1;
+
 /// The next level takes over at this scale. It lies above a half so that a button that swells does not change level.
 constexpr float HALVING_SCALE = 0.6f;
 
@@ -21,20 +26,22 @@ Vec4 ReadVec4(const nlohmann::json& numbers) {
     return {read[0], read[1], read[2], read[3]};
 }
 
-Bitmap LoadPage(const std::string& address, bool isPremultiplied) {
-    try {
-        Bitmap bitmap = Bitmap::Load(address);
-        if (!isPremultiplied) {
-            for (Pixel& pixel : bitmap.pixels) {
-                const Color color = pixel.ToColor();
-                pixel = Pixel::Of(color.WithAlpha(1) * color.a);
-            }
+/// Runs on a thread of its own. None for a file that is missing or no picture.
+std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremultiplied) {
+    const std::optional<std::string> png = ReadFile(path);
+    std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
+    if (bitmap && !isPremultiplied) {
+        for (Pixel& pixel : bitmap->pixels) {
+            const Color color = pixel.ToColor();
+            pixel = Pixel::Of(color.WithAlpha(1) * color.a);
         }
-        return bitmap;
-    } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
-        return {1, 1};
     }
+    return bitmap;
+}
+
+/// A page of level 0 has the size in the list, and each further level half of it, rounded down.
+std::size_t BytesOf(int width, int height, int level) {
+    return static_cast<std::size_t>(width >> level) * static_cast<std::size_t>(height >> level) * sizeof(Pixel);
 }
 
 }  // namespace
@@ -69,6 +76,8 @@ void Atlas::AddPage(const nlohmann::json& entry) {
         info.isOpaque = sprite.at("opaque");
     }
     Page& page = pages.emplace_back();
+    page.width = static_cast<int>(pageSize.x);
+    page.height = static_cast<int>(pageSize.y);
     page.isPremultiplied = entry.at("premultiplied");
     for (const nlohmann::json& address : entry.at("levels")) {
         page.levels.push_back({.address = address});
@@ -88,16 +97,82 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
     return level;
 }
 
+void Atlas::Prepare(int page, int level) {
+    Level& wanted = pages[page].levels.at(level);
+    wanted.lastFrame = frame;
+    if (decodesRunning < MOST_DECODES) {
+        StartDecoding(page, level);
+    }
+}
+
+void Atlas::StartDecoding(int page, int level) {
+    Level& wanted = pages[page].levels.at(level);
+    if (wanted.texture.IsLive() || wanted.decoding || wanted.isUnreadable) {
+        return;
+    }
+    try {
+        ++decodesRunning;
+        wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
+            [this, path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
+                std::optional<Bitmap> bitmap = DecodePage(path, isPremultiplied);
+                --decodesRunning;
+                return bitmap;
+            });
+        loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
+    } catch (const ContentError& error) {
+        --decodesRunning;
+        Log::Error("{}", error.what());
+        wanted.isUnreadable = true;
+    }
+}
+
 const Texture& Atlas::TextureOf(int page, int level) {
+    Prepare(page, level);
+    StartDecoding(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
-        const Bitmap bitmap = LoadPage(wanted.address, pages[page].isPremultiplied);
-        wanted.texture = Texture(bitmap);
-        loadedBytes -= std::exchange(wanted.bytes, bitmap.pixels.size() * sizeof(Pixel));
-        loadedBytes += wanted.bytes;
+        Upload(wanted);
     }
-    wanted.lastFrame = frame;
     return wanted.texture;
+}
+
+void Atlas::WorkAhead() {
+    bool hasUploaded = false;
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        for (int level = 0; level < std::ssize(pages[page].levels); ++level) {
+            Level& laidOut = pages[page].levels[level];
+            if (laidOut.lastFrame != frame) {
+                continue;
+            }
+            if (!hasUploaded && laidOut.decoding && laidOut.decoding->IsDone()) {
+                Upload(laidOut);
+                hasUploaded = true;
+            } else if (decodesRunning < MOST_DECODES) {
+                StartDecoding(page, level);
+            }
+        }
+    }
+}
+
+void Atlas::Upload(Level& level) {
+    const Bitmap bitmap = TakeDecoded(level);
+    level.texture = Texture(bitmap);
+    loadedBytes -= std::exchange(level.bytes, bitmap.pixels.size() * sizeof(Pixel));
+    loadedBytes += level.bytes;
+}
+
+Bitmap Atlas::TakeDecoded(Level& level) {
+    if (!level.decoding) {
+        return {1, 1};
+    }
+    std::optional<Bitmap> bitmap = level.decoding->Take();
+    level.decoding.reset();
+    if (!bitmap) {
+        Log::Error("{}: missing, or not a picture", level.address);
+        level.isUnreadable = true;
+        return {1, 1};
+    }
+    return std::move(*bitmap);
 }
 
 void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
@@ -105,7 +180,9 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
         Level* oldest = nullptr;
         for (Page& page : pages) {
             for (Level& level : page.levels) {
-                if (level.bytes > 0 && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
+                // Dropping a decode that is still running would wait for it.
+                const bool isBusy = level.decoding && !level.decoding->IsDone();
+                if (level.bytes > 0 && !isBusy && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
                     oldest = &level;
                 }
             }
@@ -114,6 +191,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             break;
         }
         oldest->texture = {};
+        oldest->decoding.reset();
         loadedBytes -= std::exchange(oldest->bytes, 0);
     }
     ++frame;

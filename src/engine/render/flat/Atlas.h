@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Service.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/flat/Sprite.h"
 #include "engine/render/gl/Texture.h"
 
@@ -25,10 +27,21 @@ public:
     /// This is the one that looks best at a scale.
     int LevelFor(int page, float pixelsPerUnit) const;
 
-    /// Premultiplied, and loaded when first asked for. A page that cannot be read logs an error and is clear.
+    /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
+    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in.
+    void Prepare(int page, int level);
+
+    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. A page that cannot be read
+    /// logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
+    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared, starts decoding
+    /// those that waited their turn, and uploads one that has been decoded, so that the frame that first draws it need
+    /// not.
+    void WorkAhead();
+
     /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
+    /// Decoded pages count, and those still being decoded too, but these are freed only once done.
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
@@ -36,22 +49,36 @@ private:
     struct Level {
         std::string address;
         Texture texture;
+        /// None when the bytes are no picture.
+        std::unique_ptr<BackgroundTask<std::optional<Bitmap>>> decoding;
+        bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
 
     struct Page {
         std::vector<Level> levels;
+        int width = 0;
+        int height = 0;
         bool isPremultiplied = true;
     };
+
+    void StartDecoding(int page, int level);
+    void Upload(Level& level);
+    Bitmap TakeDecoded(Level& level);
 
     void AddPages(std::string_view address);
     void AddPage(const nlohmann::json& entry);
 
+    /// First, so that it outlives the decodes in `pages`.
+    std::atomic<int> decodesRunning = 0;
+
     std::map<std::string, SpriteInfo, std::less<>> sprites;
     std::vector<Page> pages;
     std::size_t loadedBytes = 0;
-    std::uint64_t frame = 0;
+
+    /// From 1, since a level that no frame has laid out has the last frame 0.
+    std::uint64_t frame = 1;
 };
 
 }  // namespace vantorel

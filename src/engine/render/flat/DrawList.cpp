@@ -60,12 +60,16 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     State state{.shading = brush.shading, .clip = screen.Intersection({glm::round(clip.min), glm::round(clip.max)})};
     std::size_t first = vertices.size();
     const Extent extent = Append(layer, pose, alpha, state.clip);
-    if (vertices.size() == first) {
-        return;
-    }
+    // What is clipped, clear or covered now is often shown soon, and should not stall that frame.
     if (brush.sprite) {
         state.page = brush.sprite->page;
         state.level = Atlas::I->LevelFor(state.page, brush.scale * PixelsPerUnit(pose));
+        Atlas::I->Prepare(state.page, state.level);
+    } else if (brush.shading == Shading::Letters) {
+        Font::I->Prepare();
+    }
+    if (vertices.size() == first) {
+        return;
     }
     if (Encloses(state.clip, extent.bounds.Intersection(screen))) {
         state.clip = screen;

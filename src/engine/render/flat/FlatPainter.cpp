@@ -43,6 +43,7 @@ void FlatPainter::Paint(const DrawList& list) {
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    Atlas::I->WorkAhead();
     Atlas::I->ReleaseIdlePages(PAGE_BUDGET_BYTES);
 }
 

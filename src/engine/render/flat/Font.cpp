@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -59,10 +60,26 @@ float Font::Kerning(char32_t first, char32_t second) const {
     return found != kerning.end() && found->first == pair ? found->second : 0;
 }
 
-const Texture& Font::DistanceTexture() {
-    if (!texture.IsLive()) {
-        texture = Texture(Bitmap::Load(FIELDS_ADDRESS), {.isRedOnly = true});
+void Font::Prepare() {
+    if (!texture.IsLive() && !decoding) {
+        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>([path = Content::I->PathOf(FIELDS_ADDRESS)] {
+            const std::optional<std::string> png = ReadFile(path);
+            return png ? Bitmap::Decode(*png) : std::nullopt;
+        });
     }
+}
+
+const Texture& Font::DistanceTexture() {
+    if (texture.IsLive()) {
+        return texture;
+    }
+    Prepare();
+    const std::optional<Bitmap> fields = decoding->Take();
+    decoding.reset();
+    if (!fields) {
+        throw ContentError(fmt::format("{}: missing, or not a picture", FIELDS_ADDRESS));
+    }
+    texture = Texture(*fields, {.isRedOnly = true});
     return texture;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Service.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/gl/Texture.h"
 
 namespace vantorel {
@@ -36,6 +37,11 @@ public:
     /// The distance from an edge at which a field's value reaches 0 outside and 1 inside.
     float Spread() const { return spread; }
 
+    /// Starts decoding the fields on a thread of its own, for DistanceTexture to find ready. Ask for it when text is
+    /// laid out, shown or not.
+    void Prepare();
+
+    /// Waits for what Prepare began. Throws a ContentError.
     const Texture& DistanceTexture();
 
 private:
@@ -50,6 +56,9 @@ private:
     float capHeight = 0;
     float spread = 0;
     Texture texture;
+
+    /// None when the bytes are no picture.
+    std::unique_ptr<BackgroundTask<std::optional<Bitmap>>> decoding;
 };
 
 }  // namespace vantorel

@@ -198,6 +198,20 @@ TEST_F(PaintingTest, PagesLoadWhenDrawnAndIdleOnesAreFreed) {
     EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
 }
 
+TEST_F(PaintingTest, HiddenPagesAreDecodedAheadWithinTheBudget) {
+    Paint(R"(<Image sprite="circle" color="#FFFFFF 0"/>)");
+    const std::size_t halfSize = Atlas::I->LoadedBytes();
+    ASSERT_GT(halfSize, 0u);
+
+    Paint(R"(<Image sprite="circle" scale="2"/><Image anchor="Fill" color="#000000"/><Image sprite="circle"/>)");
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize);
+    EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
+
+    Paint(R"(<Image sprite="circle"/>)");
+    Atlas::I->ReleaseIdlePages(halfSize);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize);
+}
+
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
     Triangles triangles;
     AddQuad(triangles, {{0, 0}, {200, 40}}, {{0, 0}, {1, 1}}, WHITE);

@@ -10,6 +10,7 @@
 #include "game/ui/menus/chests/ChestOpening.h"
 #include "game/ui/menus/chests/ChestUnlockWindow.h"
 #include "game/ui/toolkit/Helper.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -118,57 +119,67 @@ TEST_F(ChestWindowsTest, AnItemThatComesOutTwiceIsListedOnceAfterTheCoins) {
     EXPECT_EQ(list.Child(1).Get<ChestItem>()->GetCustomization(), &ball);
 }
 
-/// Taps on the chest window before the player leaves it, and how.
-struct Leaving {
-    int taps;
-    bool kills;
-};
-
-class LeavingAChest : public ChestWindowsTest, public testing::WithParamInterface<Leaving> {};
+/// Whether the chest is opened early with a key, the taps on its window before the player leaves it (-1: in the very
+/// frame after the tap that opens it), and how the player leaves.
+class LeavingAChest : public ChestWindowsTest, public testing::WithParamInterface<std::tuple<bool, int, Leave>> {};
 
 TEST_P(LeavingAChest, GivesWhatIsOwedOnceWhenTheWindowClosesOrAtTheNextLaunch) {
-    const auto [taps, kills] = GetParam();
-    EnterWithDueChest(Rarity::Common);
+    const auto [withKey, taps, how] = GetParam();
+    if (withKey) {
+        EnterMenu(OnboardingStage::OnboardingFinished, [] {
+            Player().StartChestUnlock(Player().AddChest(Rarity::Common));
+            Player().Keys = 1;
+        });
+        TapAndWait("Chest0");
+        ASSERT_THAT(Windows(), ElementsAre("ChestUnlockWindow"));
+    } else {
+        EnterWithDueChest(Rarity::Common);
+    }
+    const Holdings before = Holdings::Now();
     const int slots = Player().GetChestSlotsByRarity(Rarity::Common);
-    const int coins = Player().Coins + EntryOf(EconomyTables::chestCoinsByRarity, Rarity::Common);
-    const int opened = Player().TotalChestsOpened() + 1;
-    const int before = Collected();
-    TapAndWait("Chest0");
+    driver->Tap(withKey ? "OpenNow" : "Chest0");
+    driver->RunFrames(1);
+    if (taps >= 0) {
+        driver->Wait(1);
+    }
     for (int tap = 0; tap < taps; ++tap) {
         TapWindow();
     }
     const int shown = Collected();
-    if (kills) {
-        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
-        CloseWeeklyEvent();
-    } else {
-        driver->Run("key back");
-        driver->Wait(1);
-    }
+    LeaveBy(how);
     EXPECT_THAT(Windows(), IsEmpty());
-    EXPECT_EQ(Player().Coins, coins);
-    EXPECT_EQ(Player().TotalChestsOpened(), opened);
-    EXPECT_FALSE(HasSavedOpening());
-    EXPECT_FALSE(Player().PendingChests().HasChest());
+    Holdings expected = before;
+    expected.coins += EntryOf(EconomyTables::chestCoinsByRarity, Rarity::Common);
+    expected.keys -= withKey ? 1 : 0;
+    expected.chestsOpened += 1;
+    expected.chestsWaiting -= 1;
+    const Holdings after = Holdings::Now();
+    EXPECT_EQ(after, expected);
     const int drawn = std::max(taps - 1, 0);
     if (drawn == slots) {
-        EXPECT_EQ(Collected(), shown);
+        EXPECT_EQ(after.collected, shown);
     } else {
         // Every slot gives something, and those that were shown are not given again.
-        EXPECT_GE(Collected() - shown, slots - drawn);
-        EXPECT_GE(Collected() - before, slots);
+        EXPECT_GE(after.collected - shown, slots - drawn);
+        EXPECT_GE(after.collected - before.collected, slots);
     }
 
     // Another launch settles nothing more.
-    const int settled = Collected();
-    ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
-    EXPECT_EQ(Collected(), settled);
-    EXPECT_EQ(Player().Coins, coins);
+    KillAndRelaunch();
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(Holdings::Now().collected, after.collected);
+}
+
+std::string NameOfChestLeaving(const testing::TestParamInfo<std::tuple<bool, int, Leave>>& info) {
+    const auto [withKey, taps, how] = info.param;
+    return fmt::format("{}After{}Taps{}", withKey ? "WithAKey" : "WhenDue", taps + 1,
+                       how == Leave::Kill ? "Killed" : "Back");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAChest,
-                         testing::Values(Leaving{0, true}, Leaving{0, false}, Leaving{1, true}, Leaving{1, false},
-                                         Leaving{2, true}, Leaving{2, false}, Leaving{3, true}, Leaving{3, false}));
+                         testing::Combine(testing::Bool(), testing::Values(-1, 0, 1, 2, 3),
+                                          testing::Values(Leave::Back, Leave::Kill)),
+                         NameOfChestLeaving);
 
 TEST_F(ChestWindowsTest, ARewardsChestCompletesItOnlyWhenTheWindowCloses) {
     EnterMenu();

@@ -1,5 +1,6 @@
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/menus/machine/LevelEntryWishWindow.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -27,6 +28,14 @@ protected:
     }
 
     static char Shown() { return LevelEntryWishWindow::I->ShownElement(); }
+
+    static std::vector<std::string> MatchCourses() {
+        std::vector<std::string> names;
+        for (const Level* level : Player().GeneratedLevels) {
+            names.push_back(level ? level->name : "none");
+        }
+        return names;
+    }
 };
 
 TEST_F(ElementWishTest, BrowsingWrapsRoundTheOpenWorldsAndPayingStartsAWishAndNewCourses) {
@@ -73,6 +82,43 @@ TEST_F(ElementWishTest, TooFewCoinsChangeNothing) {
     EXPECT_FALSE(Player().elementWishEndTime);
     EXPECT_EQ(Player().ElementWish(), 'A');
 }
+
+/// Moments after paying for a wish: the window closes and the reels spin to the new courses, then rest.
+const std::vector<Moment> WISH_MOMENTS{{0}, {0.5}, {3}, {8}};
+
+class LeavingAWish : public ElementWishTest, public testing::WithParamInterface<std::tuple<int, Leave>> {};
+
+TEST_P(LeavingAWish, KeepsWhatWasPaidForAndTheCoursesThatTheReelsShow) {
+    const auto [moment, how] = GetParam();
+    OpenWish(COINS);
+    TapAndWait("Chooser/Next");
+    const Holdings before = Holdings::Now();
+    driver->Tap("Activate");
+    WaitFor(WISH_MOMENTS.at(moment));
+    const std::vector<std::string> promised = MatchCourses();
+    LeaveBy(how);
+    CloseAllWindows();
+    Holdings expected = before;
+    expected.coins -= LevelEntryWishWindow::PRICE;
+    const Holdings after = Holdings::Now();
+    EXPECT_NE(after.wishEnds, "none");
+    expected.wishEnds = after.wishEnds;
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Player().ElementWish(), 'B');
+
+    // The machine, opened again, comes to rest on the courses of the purchase, and nothing is paid twice.
+    TapAndWait("PlayPlace/Play");
+    driver->Wait(7);
+    EXPECT_EQ(MatchCourses(), promised);
+    EXPECT_FALSE(LevelEntryWindow::I->IsGenerating());
+    KillAndRelaunch();
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(MatchCourses(), promised);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAWish,
+                         testing::Combine(testing::Range(0, static_cast<int>(WISH_MOMENTS.size())),
+                                          testing::Values(Leave::Back, Leave::Kill)));
 
 }  // namespace
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 #include "game/ui/menus/gems/GemsMadnessItem.h"
 #include "game/ui/menus/gems/GemsMadnessManager.h"
 #include "game/ui/menus/gems/GemsMadnessWindow.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -29,12 +30,14 @@ protected:
         }
     }
 
-    /// A step's chest opens over the home screen; leaving it at once still gives what it holds.
+    /// A step's chest opens over the home screen, or over any window that is open; leaving it at once still gives
+    /// what it holds.
     void AwaitRestingHome() {
-        const auto opensChest = [] { return Windows() == std::vector<std::string>{"ChestClaimWindow"}; };
-        for (int chest = 0; chest < 4; ++chest) {
-            ASSERT_TRUE(driver->WaitUntil([&] { return !HomeScreen::I->IsAnimatingRewards() || opensChest(); }, 20));
-            if (!opensChest()) {
+        for (int window = 0; window < 8; ++window) {
+            ASSERT_TRUE(
+                driver->WaitUntil([] { return !HomeScreen::I->IsAnimatingRewards() || !Windows().empty(); }, 20))
+                << "the gems level is " << Player().GemsLevel;
+            if (Windows().empty()) {
                 break;
             }
             driver->Run("key back");
@@ -145,6 +148,60 @@ TEST_F(GemsMadnessTest, TheWindowOpensByItselfOnlyBeforeTheWeeksFirstMatch) {
     EnterMenu(OnboardingStage::OnboardingFinished, [] { Player().GemsFirstGamePlayed = true; });
     EXPECT_FALSE(weeklyEventShown);
 }
+
+/// Moments after the gems of a match begin to fly home: the bar runs, each step reached is claimed, a step's chest
+/// opens and is tapped through.
+const std::vector<Moment> GEMS_MOMENTS{{0}, {0.5}, {1.5}, {2.5}, {4}, {4, 1}, {4, 3}, {8}};
+
+class LeavingTheGemsLadder : public GemsMadnessTest, public testing::WithParamInterface<std::tuple<int, Leave>> {
+protected:
+    /// A match brought 30 gems, which reach the first two steps: the first's coins and the second's chest.
+    Holdings Begin() {
+        EnterMenu();
+        AwaitRestingHome();
+        Player().Gems += 30;
+        driver->RunFrames(1);
+        const Holdings before = Holdings::Now();
+        HomeScreen::I->AnimateRewards(30, 0, 0, std::nullopt, -1);
+        return before;
+    }
+
+    const Holdings& Uninterrupted() {
+        static std::optional<Holdings> reference;
+        if (!reference) {
+            const Holdings before = Begin();
+            AwaitRestingHome();
+            reference = Holdings::Now();
+            EXPECT_EQ(reference->gemsLevel, 2);
+            EXPECT_EQ(reference->coins, before.coins + 250 + 200);
+            EXPECT_EQ(reference->chestsOpened, before.chestsOpened + 1);
+            ForgetSave();
+        }
+        return *reference;
+    }
+};
+
+TEST_P(LeavingTheGemsLadder, LosesNoStepAndGrantsNoneTwice) {
+    const auto [moment, how] = GetParam();
+    const Holdings expected = Uninterrupted();
+    Begin();
+    WaitFor(GEMS_MOMENTS.at(moment));
+    LeaveBy(how);
+    AwaitRestingHome();
+    CloseAllWindows();
+    const Holdings after = Holdings::Now();
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(TextOf(HOME_BAR), "5/20");
+
+    KillAndRelaunch();
+    AwaitRestingHome();
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(Holdings::Now().collected, after.collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingTheGemsLadder,
+                         testing::Combine(testing::Range(0, static_cast<int>(GEMS_MOMENTS.size())),
+                                          testing::Values(Leave::Back, Leave::Kill)));
 
 }  // namespace
 }  // namespace vantorel

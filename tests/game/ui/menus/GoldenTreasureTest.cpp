@@ -4,6 +4,7 @@
 #include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/menus/treasure/GoldenTreasureItem.h"
 #include "game/ui/menus/treasure/GoldenTreasureWindow.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -85,6 +86,111 @@ TEST_F(GoldenTreasureTest, TheChainGoesOnPastItsEndAndTheHomeBadgeFollowsTheTopT
     EXPECT_THAT(Windows(), testing::IsEmpty());
     EXPECT_EQ(HomeScreen::I->GetObject().Find("TreasureButton")->Get<TournamentButton>()->GetNotification(), free);
 }
+
+/// A tile of the chain taken at `counter`: a free one by a tap, a sale by the store's report of its purchase.
+struct TreasureClaim {
+    std::string name;
+    int counter;
+    std::vector<Moment> moments;
+    std::function<void(const Holdings& before, const Holdings& after)> gives;
+};
+
+const std::vector<TreasureClaim>& TreasureClaims() {
+    static const std::vector<TreasureClaim> claims{
+        {"FreeKey",
+         FREE_KEY,
+         {{0}, {0.5}, {2}},
+         [](const Holdings& before, const Holdings& after) { EXPECT_EQ(after.keys, before.keys + 1); }},
+        {"FreeChest",
+         FREE_KEY - 1,
+         {{0}, {0.5}, {1, 1}, {1, 3, 0.7}, {1, 3}, {1, 8}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 100);
+             EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
+         }},
+        {"Sale",
+         FOR_SALE,
+         {{0}, {0.5}, {1, 1}, {1, 8}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 2000 + 300);
+             EXPECT_EQ(after.keys, before.keys + 2);
+             EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
+         }},
+    };
+    return claims;
+}
+
+class LeavingATreasureClaim : public GoldenTreasureTest, public testing::WithParamInterface<Leaving> {
+protected:
+    Holdings Begin(const TreasureClaim& claim) {
+        OpenAt(claim.counter);
+        const Holdings before = Holdings::Now();
+        Take(claim);
+        return before;
+    }
+
+    void Take(const TreasureClaim& claim) {
+        const Reward& reward = Player().GetGoldenTreasureReward(0);
+        if (reward.productID.empty()) {
+            driver->Tap(fmt::format("Treasure{}/Back/Take", claim.counter));
+        } else {
+            IAPManager::I->OnPurchased.Raise(IAPManager::Products::Treasure1, reward.productID);
+        }
+    }
+
+    /// As the player goes on: the window opened again, and the tile taken again if the chain has not moved on. The
+    /// store reports again a purchase that the game did not see through.
+    void Finish(const TreasureClaim& claim) {
+        CloseAllWindows();
+        Treasure();
+        driver->Wait(3);
+        if (Player().GoldenTreasureCounter == claim.counter) {
+            Take(claim);
+            driver->Wait(1);
+        }
+        CloseAllWindows();
+        Treasure();
+        driver->Wait(3);
+        const int counter = Player().GoldenTreasureCounter;
+        EXPECT_THAT(ShownEntries(), testing::ElementsAre(counter, counter + 1, counter + 2));
+        CloseAllWindows();
+    }
+
+    const Holdings& Uninterrupted(const TreasureClaim& claim) {
+        static std::map<std::string, Holdings> references;
+        if (!references.contains(claim.name)) {
+            const Holdings before = Begin(claim);
+            WaitFor(claim.moments.back());
+            Finish(claim);
+            const Holdings after = Holdings::Now();
+            claim.gives(before, after);
+            EXPECT_EQ(after.treasureCounter, claim.counter + 1);
+            references[claim.name] = after;
+            ForgetSave();
+        }
+        return references.at(claim.name);
+    }
+};
+
+TEST_P(LeavingATreasureClaim, LosesNothingAndGrantsNothingTwice) {
+    const TreasureClaim& claim = TreasureClaims().at(GetParam().claim);
+    const Holdings& expected = Uninterrupted(claim);
+    const Holdings before = Begin(claim);
+    WaitFor(claim.moments.at(GetParam().moment));
+    LeaveBy(GetParam().how);
+    Finish(claim);
+    const Holdings after = Holdings::Now();
+    EXPECT_EQ(after, expected);
+    claim.gives(before, after);
+
+    KillAndRelaunch();
+    Finish(claim);
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(Holdings::Now().collected, after.collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingATreasureClaim, testing::ValuesIn(EveryLeaving(TreasureClaims())),
+                         NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel

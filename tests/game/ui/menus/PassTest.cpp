@@ -6,6 +6,7 @@
 #include "game/ui/menus/pass/PassLadder.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -209,6 +210,155 @@ TEST_F(PassTest, AChestShowsWhatItHoldsOnItsSideAndAnyPressClosesThat) {
     EXPECT_FALSE(Shows("Infobox/Bubble/ChestName"));
     EXPECT_EQ(Row(0).GetState(PassItem::FREE), States::Unlocked) << "a look at the chest claims nothing";
 }
+
+/// A claim in the pass window: a button of a row, pressed once the window has caught up for `wait` seconds.
+struct PassClaim {
+    std::string name;
+    int crowns;
+    bool purchased;
+    /// Crowns won since the window was last open, which it catches up on.
+    int won;
+    double wait;
+    int row;
+    int track;
+    std::vector<Moment> moments;
+    /// What an uninterrupted claim gives, besides all else that it changes.
+    std::function<void(const Holdings& before, const Holdings& after)> gives;
+
+    std::string Button() const {
+        return fmt::format("Row{}/{}/Claim", row, track == PassItem::EXCLUSIVE ? "Exclusive" : "Free");
+    }
+};
+
+const std::vector<PassClaim>& PassClaims() {
+    static const std::vector<PassClaim> claims{
+        {"FreeKey",
+         3,
+         false,
+         0,
+         2,
+         1,
+         PassItem::FREE,
+         {{0}, {0.3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.keys, before.keys + 1);
+             EXPECT_TRUE(after.claims.contains("pass 1 free"));
+         }},
+        {"ExclusivePack",
+         0,
+         true,
+         0,
+         2,
+         0,
+         PassItem::EXCLUSIVE,
+         {{0}, {0.3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_TRUE(after.passPack);
+             EXPECT_FALSE(before.passPack);
+             EXPECT_TRUE(after.claims.contains("pass 0 exclusive"));
+         }},
+        {"FreeChest",
+         0,
+         false,
+         0,
+         2,
+         0,
+         PassItem::FREE,
+         {{0}, {0.5}, {1, 1}, {1, 3, 0.7}, {1, 3}, {1, 8}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 200);
+             EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
+             EXPECT_TRUE(after.claims.contains("pass 0 free"));
+         }},
+        {"DuringTheCatchUp",
+         0,
+         false,
+         60,
+         2.7,
+         1,
+         PassItem::FREE,
+         {{0}, {0.5}, {3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.keys, before.keys + 1);
+             EXPECT_TRUE(after.claims.contains("pass 1 free"));
+         }},
+        {"Bonus",
+         BONUS_CROWNS,
+         true,
+         0,
+         2,
+         21,
+         PassItem::EXCLUSIVE,
+         {{0}, {0.5}, {1, 1, 0.2}, {1, 2, 0.7}, {1, 2}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.crowns, LAST_LEVEL_CROWNS);
+             EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
+             EXPECT_EQ(after.claims, before.claims) << "the bonus is never marked";
+         }},
+    };
+    return claims;
+}
+
+class LeavingAPassClaim : public PassTest, public testing::WithParamInterface<Leaving> {
+protected:
+    Holdings Begin(const PassClaim& claim) {
+        EnterPass(claim.crowns, claim.purchased);
+        if (claim.won > 0) {
+            Pass::AddCrowns(claim.won);
+            Pass::I->UpdateMenuProgress();
+        }
+        OpenPass();
+        driver->Wait(claim.wait);
+        const Holdings before = Holdings::Now();
+        driver->Tap(claim.Button());
+        return before;
+    }
+
+    /// As the player goes on afterwards: the pass opened again, and its button pressed if it still offers the claim.
+    void Finish(const PassClaim& claim) {
+        CloseAllWindows();
+        OpenPass();
+        driver->Wait(claim.wait + claim.won * 0.2);
+        if (Row(claim.row).GetState(claim.track) == States::Unlocked) {
+            TapAndWait(claim.Button());
+        }
+        CloseAllWindows();
+    }
+
+    const Holdings& Uninterrupted(const PassClaim& claim) {
+        static std::map<std::string, Holdings> references;
+        if (!references.contains(claim.name)) {
+            const Holdings before = Begin(claim);
+            WaitFor(claim.moments.back());
+            Finish(claim);
+            const Holdings after = Holdings::Now();
+            claim.gives(before, after);
+            references[claim.name] = after;
+            ForgetSave();
+        }
+        return references.at(claim.name);
+    }
+};
+
+TEST_P(LeavingAPassClaim, LosesNothingAndGrantsNothingTwice) {
+    const PassClaim& claim = PassClaims().at(GetParam().claim);
+    const Holdings& expected = Uninterrupted(claim);
+    const Holdings before = Begin(claim);
+    WaitFor(claim.moments.at(GetParam().moment));
+    LeaveBy(GetParam().how);
+    Finish(claim);
+    const Holdings after = Holdings::Now();
+    EXPECT_EQ(after, expected);
+    claim.gives(before, after);
+    EXPECT_NE(Row(claim.row).GetState(claim.track), States::Unlocked);
+
+    KillAndRelaunch();
+    Finish(claim);
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(Holdings::Now().collected, after.collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(EveryLeaving(PassClaims())), NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel

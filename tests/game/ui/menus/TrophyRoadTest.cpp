@@ -12,6 +12,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
+#include "support/Holdings.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -52,10 +53,14 @@ protected:
     }
 
     void TapCard(int rank, bool exclusive) {
+        TapCardOnly(rank, exclusive);
+        driver->Wait(1);
+    }
+
+    void TapCardOnly(int rank, bool exclusive) {
         const TrophyRoadRank& row = Row(rank);
         const Object& card = exclusive ? *row.GetObject().Find("Exclusive") : row.GetFreeItem();
         driver->Tap(Driver::Flip(ScreenBounds(card).Center()));
-        driver->Wait(1);
     }
 
     static int Badge() { return InGameNotifications::I->GetNotificationCount(InGameNotifications::IDs::TrophyRoad); }
@@ -252,6 +257,161 @@ TEST_F(TrophyRoadTest, TheMarkerPointsTowardTheFillOutOfViewAndATapBringsItBack)
     driver->Wait(2);
     EXPECT_NEAR(ToEuler(marker.rotation).z, 0, 1);
 }
+
+/// A claim on the road: a card that the player taps, or a level rank that claims itself when the fill reaches it.
+struct RoadClaim {
+    std::string name;
+    int trophies;
+    /// Every reward before this place in the list is claimed already.
+    int claimedBelow;
+    bool pass;
+    int rank;
+    bool tapped;
+    bool exclusive;
+    /// Where the player may leave, from the tap on the card or on the road's tab.
+    std::vector<Moment> moments;
+    /// What an uninterrupted claim gives, besides all else that it changes.
+    std::function<void(const Holdings& before, const Holdings& after)> gives;
+};
+
+const std::vector<RoadClaim>& RoadClaims() {
+    static const std::vector<RoadClaim> claims{
+        {"Coins",
+         10,
+         3,
+         false,
+         2,
+         true,
+         false,
+         {{0}, {0.3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 200);
+             EXPECT_TRUE(after.claims.contains("road 4"));
+         }},
+        {"ExclusiveCoins",
+         25,
+         9,
+         true,
+         4,
+         true,
+         true,
+         {{0}, {0.3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 500);
+             EXPECT_TRUE(after.claims.contains("road 9"));
+         }},
+        {"Chest",
+         10,
+         1,
+         false,
+         1,
+         true,
+         false,
+         {{0}, {0.5}, {1, 1, 0.2}, {1, 1}, {1, 2, 0.7}, {1, 2}, {1, 8}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.coins, before.coins + 100);
+             EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
+             EXPECT_GE(after.collected - before.collected,
+                       TemporaryStorage::I->GetChestSlotsByRarity(Enums::Rarity::Common));
+             EXPECT_TRUE(after.claims.contains("road 2"));
+         }},
+        {"NewWorldWithAWish",
+         80,
+         14,
+         false,
+         7,
+         false,
+         false,
+         {{0.3}, {1.5}, {3}, {4.5}, {6}, {6, 1}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_EQ(after.elements, before.elements + "C");
+             EXPECT_GT(after.courses, before.courses);
+             EXPECT_NE(after.wishEnds, before.wishEnds);
+             EXPECT_TRUE(after.claims.contains("road 14"));
+         }},
+        {"GemsLadder",
+         125,
+         18,
+         false,
+         9,
+         false,
+         false,
+         {{0.5}, {3}},
+         [](const Holdings& before, const Holdings& after) {
+             EXPECT_TRUE(after.gemsUnlocked);
+             EXPECT_FALSE(before.gemsUnlocked);
+             EXPECT_TRUE(after.claims.contains("road 18"));
+         }},
+    };
+    return claims;
+}
+
+class LeavingARoadClaim : public TrophyRoadTest, public testing::WithParamInterface<Leaving> {
+protected:
+    /// Enters with the claim ready, and makes it: a tap on its card, or on the road's tab for a level rank.
+    Holdings Begin(const RoadClaim& claim) {
+        EnterWith(claim.trophies, claim.claimedBelow, [pass = claim.pass] {
+            Player().PassUnlocked = pass;
+            Player().PassPurchased = pass;
+        });
+        if (!claim.tapped) {
+            const Holdings before = Holdings::Now();
+            driver->Tap("Buttons/Tab0");
+            return before;
+        }
+        OpenRoad();
+        const Holdings before = Holdings::Now();
+        TapCardOnly(claim.rank, claim.exclusive);
+        return before;
+    }
+
+    /// As the player goes on afterwards: back to the road, and a tap on the card unless it is claimed.
+    void Finish(const RoadClaim& claim) {
+        CloseAllWindows();
+        OpenRoad();
+        if (claim.tapped && Row(claim.rank).GetState(claim.exclusive) != States::Claimed) {
+            TapCard(claim.rank, claim.exclusive);
+        }
+        driver->Wait(3);
+        CloseAllWindows();
+    }
+
+    /// What the claim leaves when nothing interrupts it; the same for every way of leaving it.
+    const Holdings& Uninterrupted(const RoadClaim& claim) {
+        static std::map<std::string, Holdings> references;
+        if (!references.contains(claim.name)) {
+            const Holdings before = Begin(claim);
+            WaitFor(claim.moments.back());
+            Finish(claim);
+            const Holdings after = Holdings::Now();
+            claim.gives(before, after);
+            references[claim.name] = after;
+            ForgetSave();
+        }
+        return references.at(claim.name);
+    }
+};
+
+TEST_P(LeavingARoadClaim, LosesNothingAndGrantsNothingTwice) {
+    const RoadClaim& claim = RoadClaims().at(GetParam().claim);
+    const Holdings& expected = Uninterrupted(claim);
+    const Holdings before = Begin(claim);
+    WaitFor(claim.moments.at(GetParam().moment));
+    LeaveBy(GetParam().how);
+    Finish(claim);
+    const Holdings after = Holdings::Now();
+    EXPECT_EQ(after, expected);
+    claim.gives(before, after);
+    EXPECT_EQ(Row(claim.rank).GetState(claim.exclusive), States::Claimed);
+
+    // Nothing more comes of another launch, or of another tap.
+    KillAndRelaunch();
+    Finish(claim);
+    EXPECT_EQ(Holdings::Now(), after);
+    EXPECT_EQ(Holdings::Now().collected, after.collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(EveryLeaving(RoadClaims())), NameOfLeaving);
 
 }  // namespace
 }  // namespace vantorel
