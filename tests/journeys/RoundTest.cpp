@@ -23,6 +23,7 @@
 #include "game/match/emotes/EmotesManager.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/startup/Loading.h"
+#include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/Counter.h"
 #include "game/ui/hud/UIController.h"
 #include "game/ui/menus/notices/CloudInfoWindow.h"
@@ -242,6 +243,43 @@ TEST_F(RoundTest, ADirectlyChosenCourseInheritsNeitherAPauseNorHoledOpponents) {
     EXPECT_EQ(TextOf("Standing"), "1st");
     DropBallIntoHole();
     EXPECT_FALSE(LevelController::I->countdownRunning);
+}
+
+TEST_F(RoundTest, TheTutorialMatchBegunFromAPausedCourseRunsItsTime) {
+    driver->StartCourse("forest_e1");
+    ASSERT_NO_FATAL_FAILURE(AwaitShot());
+    driver->Run("key back");
+    ASSERT_EQ(GameTime::I->scale, 0) << "the back key pauses the course";
+    GameController::I->OnboardingSpecialLevelStart();
+    EXPECT_EQ(GameTime::I->scale, 1);
+    EXPECT_FALSE(LevelController::I->paused);
+}
+
+// The back key pressed in the very frame in which the round hands over to the loading screen.
+TEST_F(RoundTest, APauseAsTheRoundEndsDoesNotHoldTheNextRound) {
+    StartMatch();
+    GameController::I->OnAllPlayersInHole();
+    for (int frame = 0; frame < 300 && BottomBarGame::I->EnableInteraction; ++frame) {
+        driver->Run("key back");
+        if (BottomBarGame::I->EnableInteraction) {
+            BottomBarGame::I->Unpause();  // too early: the pause holds the round's end, and the player resumes
+        }
+    }
+    ASSERT_FALSE(BottomBarGame::I->EnableInteraction) << "the loading screen came in";
+    EXPECT_TRUE(driver->WaitUntil([] { return State() == GameState::PlayingSecond; }, 60));
+    EXPECT_EQ(GameTime::I->scale, 1);
+}
+
+// The result strip, pressed before the loading screen comes in and let go after.
+TEST_F(RoundTest, ALateTapOnTheResultStripDoesNotHoldTheNextRound) {
+    StartMatch();
+    DropBallIntoHole();
+    driver->Wait(1);
+    GameController::I->OnAllPlayersInHole();
+    driver->Press(Driver::CenterOf("BottomBar/Expand"));
+    ASSERT_TRUE(driver->WaitUntil([] { return !BottomBarGame::I->EnableInteraction; }, 10));
+    driver->Release();
+    EXPECT_TRUE(driver->WaitUntil([] { return State() == GameState::PlayingSecond; }, 60));
 }
 
 TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {

@@ -100,7 +100,6 @@ void GameController::OnboardingSpecialLevelStart() {
 }
 
 void GameController::GameLevelSelectedDirectly() {
-    LiftPause();
     BeginMatch(GameState::PlayingCustom);
     MatchController::I->GameLevelSelectedDirectly();
 }
@@ -209,6 +208,8 @@ void GameController::Start() {
 }
 
 void GameController::BeginMatch(GameState state) {
+    // A pause left on the practice course would hold the next match's loading with nothing to tap.
+    LiftPause();
     gameState = state;
     shots = {};
     gems = {};
@@ -324,6 +325,8 @@ void GameController::EndRound(bool wasTimeout) {
 }
 
 void GameController::GoToNextStage(bool goToResult) {
+    // A pause can slip in as the round hands over; behind the loading screen it would hold the next round for good.
+    LiftPause();
     if (goToResult) {
         UnloadActiveLevel();
         gameState = GameState::Results;

@@ -52,7 +52,9 @@ bool IsTeachingControls() {
 bool LessonForbidsDrag() {
     using enum OnboardingController::SubStages;
     const OnboardingController::SubStages step = OnboardingController::I->SubStage();
-    return IsTeachingControls() && (step == Welcome || step == PullOrRotate || step == BallInHole);
+    // The first drag is kept for the pull, unless the lesson hides the ring to have the view turned toward the hole.
+    const bool asksForTurn = UIController::I->HideBallRing();
+    return IsTeachingControls() && !asksForTurn && (step == Welcome || step == PullOrRotate || step == BallInHole);
 }
 
 }  // namespace

@@ -36,7 +36,12 @@ public:
     void Reload(std::function<void()> done = {});
     void ExpandFullscreen(std::function<void()> done = {});
     void ExpandResult(bool expand, bool fullScreen, bool fast, std::function<void()> done = {});
-    void ExpandButtonPressed() { ExpandResult(!expanded, false, false); }
+    /// A late tap must not undo the loading screen's own expansion, which would never hand over to the next round.
+    void ExpandButtonPressed() {
+        if (EnableInteraction) {
+            ExpandResult(!expanded, false, false);
+        }
+    }
 
     // The pages
 

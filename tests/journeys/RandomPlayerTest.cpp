@@ -1,0 +1,453 @@
+// A new player who taps anywhere, drags, presses back and only now and then does what the screen asks, from the
+// first launch on. Whatever they do, the game must never hold them:
+//   - no input changes anything for NO_EFFECT_SECONDS of simulated time;
+//   - the screen stays dark for DARK_SECONDS with nothing on it that takes a tap;
+//   - the back key changes the windows under the dark, or back cannot empty the windows in the menu;
+//   - at the end, a player who does what the screen asks cannot reach a match.
+// The short form plays SHORT_SEEDS seeds; VANTOREL_RANDOM_SEEDS=20 plays seeds 0 to 19, and
+// VANTOREL_RANDOM_SEED=N replays seed N alone. A failure prints the seed and the last screens the player saw, and
+// draws the last one to random-player-N.png in the working folder.
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/GameTime.h"
+#include "engine/ui/Canvas.h"
+#include "game/course/ball/PlayerController.h"
+#include "game/course/camera/CameraController.h"
+#include "game/course/round/HoleController.h"
+#include "game/course/round/LevelController.h"
+#include "game/course/round/SceneController.h"
+#include "game/match/GameController.h"
+#include "game/onboarding/OnboardingOverlay.h"
+#include "game/startup/Loading.h"
+#include "game/ui/hud/UIController.h"
+#include "game/ui/menus/road/TrophyRoadItem.h"
+#include "game/ui/toolkit/scrolling/TabBar.h"
+#include "support/MenuTest.h"
+
+namespace vantorel {
+namespace {
+
+using Stages = OnboardingStage;
+using SubStages = OnboardingController::SubStages;
+
+constexpr int SHORT_SEEDS = 3;
+
+/// Simulated seconds of random play before the player starts to follow the screen.
+constexpr double FUMBLE_SECONDS = 600;
+
+constexpr double NO_EFFECT_SECONDS = 60;
+constexpr double DARK_SECONDS = 20;
+
+/// Purposeful steps allowed to reach a match at the end.
+constexpr int STEPS_TO_A_MATCH = 400;
+
+constexpr std::size_t SCREENS_KEPT = 12;
+
+/// In pixels: how far from the arrow's tip its target may lie; beyond it the arrow points at nothing to tap.
+constexpr float REACH_PIXELS = 60;
+
+/// Seeds to play, from the environment or the short form.
+std::vector<unsigned> Seeds() {
+    if (const char* one = std::getenv("VANTOREL_RANDOM_SEED")) {
+        return {static_cast<unsigned>(std::strtoul(one, nullptr, 10))};
+    }
+    const char* count = std::getenv("VANTOREL_RANDOM_SEEDS");
+    const unsigned seeds = count ? static_cast<unsigned>(std::strtoul(count, nullptr, 10)) : SHORT_SEEDS;
+    std::vector<unsigned> all(seeds);
+    std::iota(all.begin(), all.end(), 0u);
+    return all;
+}
+
+class RandomPlayerTest : public MenuTest {
+protected:
+    static OnboardingController& Lessons() { return *OnboardingController::I; }
+    static OnboardingOverlay& Overlay() { return *OnboardingOverlay::I; }
+    static double Now() { return static_cast<double>(GameTime::I->Frame()) * FRAME_SECONDS; }
+
+    static bool IsDark() { return OnboardingOverlay::I && Overlay().IsDarkening(); }
+
+    static std::vector<InterfaceNode> Tappable() {
+        std::vector<InterfaceNode> nodes = InterfaceNode::List();
+        std::erase_if(nodes, [](const InterfaceNode& node) { return !node.tappable; });
+        return nodes;
+    }
+
+    /// The shown arrow of the lessons, or none.
+    static const Object* Arrow() {
+        if (!OnboardingOverlay::I || !Overlay().IsActive()) {
+            return nullptr;
+        }
+        for (const char* name : {"DownArrow", "UpArrow"}) {
+            if (const Object* arrow = Overlay().GetObject().Find(name); arrow && arrow->IsActiveInHierarchy()) {
+                return arrow;
+            }
+        }
+        return nullptr;
+    }
+
+    /// What the arrow points at: the control in line with it just beyond its tip, in pixels y down.
+    static std::optional<Vec2> PointedAt() {
+        const Object* arrow = Arrow();
+        if (!arrow) {
+            return std::nullopt;
+        }
+        const bool down = arrow->name == "DownArrow";
+        const Rect hand = ScreenBounds(*arrow);
+        const float tip = down ? hand.min.y : hand.max.y;
+        std::optional<Vec2> nearest;
+        float best = REACH_PIXELS;
+        for (const InterfaceNode& node : Tappable()) {
+            const float x = hand.Center().x;
+            const float gap = down ? tip - node.rect.max.y : node.rect.min.y - tip;
+            if (node.rect.min.x <= x && x < node.rect.max.x && gap > -REACH_PIXELS && std::abs(gap) < best) {
+                best = std::abs(gap);
+                nearest = Driver::Flip(node.rect.Center());
+            }
+        }
+        return nearest;
+    }
+
+    static bool IsShown(std::string_view ending) {
+        return std::ranges::any_of(Tappable(),
+                                   [ending](const InterfaceNode& node) { return node.path.ends_with(ending); });
+    }
+
+    /// All that a player can tell apart on the screen, and that an input of theirs would change.
+    static std::string Screen() {
+        std::string text =
+            fmt::format("stage {} step {} state {}", static_cast<int>(Lessons().LastStage().value_or(Stages::Controls)),
+                        static_cast<int>(Lessons().SubStage()), static_cast<int>(GameController::I->gameState));
+        if (Lessons().Stage()) {
+            text += fmt::format(" running {}", static_cast<int>(*Lessons().Stage()));
+        }
+        if (SceneController::I && !SceneController::I->activeLevelName.empty()) {
+            text += fmt::format(" course {} shots {}", SceneController::I->activeLevelName,
+                                GameController::I->gameState == GameController::GameState::Menu
+                                    ? 0
+                                    : GameController::I->GetRoundShots());
+        }
+        if (HomeScreen::I && HomeScreen::I->mainBar) {
+            text += fmt::format(" tab {}", HomeScreen::I->mainBar->GetCurrentScreen());
+        }
+        text += fmt::format(" windows [{}]", fmt::join(Windows(), ","));
+        text += fmt::format(" result {}", static_cast<int>(Loading::I->resultState));
+        text += GameTime::I->scale == 0 ? " paused" : "";
+        text += IsDark() ? " dark" : "";
+        text += Arrow() ? " arrow" : "";
+        text += Driver::CanShoot() ? " canShoot" : "";
+        return text;
+    }
+
+    /// In a match, past the practice course.
+    static bool InAMatch() {
+        const auto state = GameController::I->gameState;
+        const bool playing = state == GameController::GameState::PlayingFirst ||
+                             state == GameController::GameState::PlayingSecond ||
+                             state == GameController::GameState::PlayingThird;
+        return playing && Driver::CanShoot() && Lessons().Stage() != Stages::Controls;
+    }
+
+    void ChooseName() {
+        driver->Tap("OnboardingField");
+        driver->Run("type Robin");
+        driver->Tap("OnboardingDone");
+        driver->Wait(0.5);
+        if (IsShown("NamePlay")) {
+            driver->Tap("NamePlay");
+        }
+    }
+
+    /// One thing that a player does who follows the screen: the arrow first, else what leads on.
+    /// Returns what was done.
+    std::string FollowTheScreen(std::mt19937& random, bool anyButton) {
+        const std::vector<std::string> windows = Windows();
+        if (windows == std::vector<std::string>{"NameChangeWindow"} && IsShown("OnboardingField")) {
+            ChooseName();
+            return "name";
+        }
+        if (!anyButton && IsShown("SettingsPage/Resume")) {
+            driver->Tap("SettingsPage/Resume");
+            return "resume";
+        }
+        if (const std::optional<Vec2> target = PointedAt()) {
+            driver->Tap(*target);
+            return fmt::format("arrow {:.0f},{:.0f}", target->x, target->y);
+        }
+        if (Loading::I->resultState != Loading::ResultState::Off) {
+            driver->Tap(Vec2(270, 860));
+            return "results";
+        }
+        if (Driver::CanShoot()) {
+            driver->Run("putt");
+            return "putt";
+        }
+        if (IsTurnAsked()) {
+            const float before = DegreesOffHole();
+            TurnTowardHole();
+            return fmt::format("turn toward the hole {:.0f} to {:.0f} degrees", before, DegreesOffHole());
+        }
+        const bool dealing = std::ranges::find(windows, "ChestClaimWindow") != windows.end() && !IsShown("Collect");
+        if (IsDark() || dealing) {
+            driver->Tap(Vec2(270, 480));  // a dialog that a tap reads on, or a chest that deals to taps anywhere
+            return "tap on";
+        }
+        if (!anyButton && ClaimReachedRank()) {
+            return "claim rank";
+        }
+        std::vector<InterfaceNode> nodes = Tappable();
+        if (!anyButton) {
+            // The way on that comes first in the list, as a player who knows the game picks it.
+            for (const char* ending : WAYS_ON) {
+                const auto way = std::ranges::find_if(
+                    nodes, [ending](const InterfaceNode& node) { return node.path.ends_with(ending); });
+                if (way != nodes.end()) {
+                    driver->Tap(Driver::Flip(way->rect.Center()));
+                    return "way on " + way->path;
+                }
+            }
+        }
+        if (nodes.empty()) {
+            driver->Wait(0.5);
+            return "wait";
+        }
+        const InterfaceNode& node = nodes[random() % nodes.size()];
+        driver->Tap(Driver::Flip(node.rect.Center()));
+        return "button " + node.path;
+    }
+
+    /// The lesson hides the ring and the hand asks to turn the view toward the hole first.
+    static bool IsTurnAsked() {
+        return LevelController::I && LevelController::I->playingRound && UIController::I->HideBallRing() &&
+               PlayerController::I->IsIdle() && GameTime::I->scale > 0;
+    }
+
+    /// Degrees between the view and the way to the hole, on the ground.
+    static float DegreesOffHole() {
+        const Object& camera = CameraController::I->camera->GetObject();
+        const Vec3 level{1, 0, 1};
+        const Vec3 toHole = HoleController::I->GetHolePosition() - camera.WorldPosition();
+        return std::abs(SignedAngle(toHole * level, camera.Forward() * level, UP));
+    }
+
+    /// Drags over the course, halving the stroke and turning back whenever the view turns away.
+    void TurnTowardHole() {
+        float stroke = 120;
+        for (int tries = 0; tries < 12 && IsTurnAsked(); ++tries) {
+            const float before = DegreesOffHole();
+            driver->Drag(Vec2(270 - stroke / 2, 400), Vec2(270 + stroke / 2, 400));
+            driver->Wait(0.2);
+            if (DegreesOffHole() > before) {
+                stroke = -stroke / 2;
+            }
+        }
+    }
+
+    /// On the trophy road, where Play leads while a reached rank waits: its card, once the road has filled.
+    bool ClaimReachedRank() {
+        if (!HomeScreen::I || HomeScreen::I->mainBar->GetCurrentScreen() != HomeScreen::TROPHY_ROAD ||
+            !HomeScreen::I->CanClaimTrophyRoadRank || !Windows().empty()) {
+            return false;
+        }
+        driver->Wait(2);
+        for (const TrophyRoadItem* card : Find("RoadView").GetAllInChildren<TrophyRoadItem>()) {
+            if (card->GetState() == TrophyRoadItem::States::CanClaim && !card->IsLevelCard()) {
+                driver->Tap(Driver::Flip(ScreenBounds(card->GetObject()).Center()));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A random input; returns what was done.
+    std::string Fumble(std::mt19937& random) {
+        const auto anywhere = [&random] {
+            return Vec2(std::uniform_real_distribution<float>(0, 540)(random),
+                        std::uniform_real_distribution<float>(0, 960)(random));
+        };
+        switch (random() % 8) {
+        case 0:
+        case 1: {
+            const Vec2 point = anywhere();
+            driver->Tap(point);
+            return fmt::format("tap {:.0f},{:.0f}", point.x, point.y);
+        }
+        case 2: {
+            const Vec2 from = anywhere();
+            const Vec2 to = anywhere();
+            driver->Drag(from, to, random() % 2 == 0);
+            return fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
+        }
+        case 3:
+            return Back();
+        case 4: {
+            const double seconds = std::uniform_real_distribution<double>(0.2, 3)(random);
+            driver->Wait(seconds);
+            return fmt::format("wait {:.1f}", seconds);
+        }
+        case 5:
+            return FollowTheScreen(random, true);
+        default:
+            return FollowTheScreen(random, false);
+        }
+    }
+
+    /// Presses back; under the dark it must not touch the windows that the lesson shows.
+    std::string Back() {
+        const bool dark = IsDark();
+        const std::vector<std::string> before = Windows();
+        driver->Run("key back");
+        driver->RunFrames(2);
+        if (dark && Windows() != before) {
+            Fail("the back key closed a window under the dark");
+        }
+        return "back";
+    }
+
+    void Note(const std::string& action) {
+        screens.push_back(fmt::format("{:7.1f}s {:<40} -> {}", Now(), action, Screen()));
+        if (screens.size() > SCREENS_KEPT) {
+            screens.pop_front();
+        }
+    }
+
+    /// The reason, and the texts and controls of the screen as the player last saw it.
+    void Fail(const std::string& why) {
+        if (!stuck.empty()) {
+            return;
+        }
+        stuck = why + "\nshown:";
+        for (const InterfaceNode& node : InterfaceNode::List()) {
+            if (node.text || node.tappable) {
+                stuck += fmt::format("\n  {}{} {}", node.tappable ? "* " : "  ", node.path, node.text.value_or(""));
+            }
+        }
+    }
+
+    /// Sees whether the last input left the player held.
+    void Watch() {
+        const double now = Now();
+        const std::string screen = Screen();
+        if (screen != lastScreen) {
+            lastScreen = screen;
+            lastChange = now;
+            // A player who mashes back on every dark lesson over a window.
+            if (IsDark() && !Windows().empty()) {
+                ++backsUnderDark;
+                Note(Back());
+            }
+        } else if (now - lastChange > NO_EFFECT_SECONDS) {
+            Fail(fmt::format("nothing changed for {:.0f} s", now - lastChange));
+        }
+        darkSeen += IsDark() ? 1 : 0;
+        if (!IsDark() || !Tappable().empty() || Driver::CanShoot()) {
+            lightOrUsable = now;
+        } else if (now - lightOrUsable > DARK_SECONDS) {
+            Fail(fmt::format("dark with nothing to tap for {:.0f} s", now - lightOrUsable));
+        }
+    }
+
+    /// In the menu and light, back closes every window there is.
+    void ExpectBackEmptiesTheWindows() {
+        for (int press = 0; press < 10 && !Windows().empty() && !IsDark() && IsMenuIdle(); ++press) {
+            Note(Back());
+            driver->Wait(0.6);
+        }
+        if (IsMenuIdle() && !IsDark() && !Windows().empty() && Windows() != BACK_PROOF) {
+            Fail("back cannot close the windows");
+        }
+    }
+
+    static bool IsMenuIdle() {
+        return GameController::I->gameState == GameController::GameState::Menu && HomeScreen::I &&
+               HomeScreen::I->MenuLoaded && !Loading::I->IsLoadingActive() && !Loading::I->IsIntroShown();
+    }
+
+    void PlaySeed(unsigned seed) {
+        driver.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        launch.settings.clear();
+        launch.seed = seed;
+        Start();
+        std::mt19937 random(seed);
+        screens.clear();
+        stuck.clear();
+        lastScreen.clear();
+        backsUnderDark = darkSeen = 0;
+        lastChange = lightOrUsable = Now();
+        while (Now() < FUMBLE_SECONDS && stuck.empty()) {
+            Note(Fumble(random));
+            Watch();
+        }
+        if (stuck.empty()) {
+            ExpectBackEmptiesTheWindows();
+        }
+        for (int step = 0; step < STEPS_TO_A_MATCH && stuck.empty() && !InAMatch(); ++step) {
+            Note(FollowTheScreen(random, false));
+            driver->Wait(0.3);
+            Watch();
+        }
+        if (stuck.empty() && !InAMatch()) {
+            Fail("a player who follows the screen reaches no match");
+        }
+        fmt::print("seed {}: {:.0f} s, dark after {} inputs, back under the dark {} times; {}\n", seed, Now(), darkSeen,
+                   backsUnderDark, Screen());
+        if (!stuck.empty()) {
+            driver->SavePicture(fmt::format("random-player-{}.png", seed));
+        }
+        EXPECT_EQ(stuck, "") << "seed " << seed << " (replay with VANTOREL_RANDOM_SEED=" << seed << "), last screens:\n"
+                             << fmt::format("{}", fmt::join(screens, "\n"));
+    }
+
+    // What leads on when no lesson points, the first found first: Play leads to the road while a rank waits there,
+    // whose claim leads home.
+    static constexpr std::array WAYS_ON{"PlayPlace/Play",        "StartMatch",   "Body/Claim",      "Free/Badge/Count",
+                                        "Exclusive/Badge/Count", "Buttons/Tab2", "Preview/Collect", "Continue"};
+
+    /// The name a new player gives is the one window that back leaves open.
+    inline static const std::vector<std::string> BACK_PROOF{"NameChangeWindow"};
+
+    std::deque<std::string> screens;
+    std::string stuck;
+    std::string lastScreen;
+    double lastChange = 0;
+    double lightOrUsable = 0;
+    int backsUnderDark = 0;
+    int darkSeen = 0;
+};
+
+// Drags while the practice course opens turn the view off the hole; once the lesson asks for the first pull it hides
+// the ring until the player turns back, and the turn must then be possible.
+TEST_F(RandomPlayerTest, ThePracticeLetsTheViewTurnBackWhenTheLessonAsksForIt) {
+    launch.settings.clear();
+    Start();
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return GameController::I && GameController::I->gameState == GameController::GameState::PlayingCustom; },
+        60));
+    for (int drag = 0; drag < 8 && Lessons().SubStage() == SubStages::None; ++drag) {
+        driver->Drag(Vec2(100, 500), Vec2(440, 500));
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::PullOrRotate; }, 20));
+    driver->Wait(0.5);
+    ASSERT_GT(DegreesOffHole(), 15) << "the drags turned the view away";
+    ASSERT_TRUE(IsTurnAsked());
+    TurnTowardHole();
+    EXPECT_FALSE(IsTurnAsked());
+    EXPECT_TRUE(driver->WaitUntil(Driver::CanShoot, 2));
+}
+
+TEST_F(RandomPlayerTest, APlayerWhoFumblesAtRandomIsNeverStuckAndCanStillReachAMatch) {
+    for (const unsigned seed : Seeds()) {
+        SCOPED_TRACE(seed);
+        PlaySeed(seed);
+    }
+}
+
+}  // namespace
+}  // namespace vantorel
