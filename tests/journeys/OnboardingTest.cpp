@@ -7,6 +7,7 @@
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/element/NewElementWindow.h"
+#include "game/ui/menus/road/TrophyRoadScreen.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
 #include "support/TempFolder.h"
@@ -346,6 +347,25 @@ TEST_F(OnboardingTest, ATapSkipsADialogOnlyAfterASecond) {
     driver->Wait(0.4);
     driver->Tap(sky);
     EXPECT_EQ(Lessons().SubStage(), SubStages::LevelMachineReady);
+}
+
+TEST_F(OnboardingTest, ALessonThatWaitedForAWindowDoesNotUndoTheLessonThatFollowedIt) {
+    EnterMenu(Stages::FirstGame);
+    driver->Run("key back");  // the quit window, which the trophy road lesson waits out
+    driver->Wait(0.5);
+    ASSERT_THAT(Windows(), ElementsAre("ApplicationQuitWindow"));
+    Lessons().InitOnboarding(Stages::TrophyRoad);
+    TrophyRoadScreen::I->LoadingDone = false;  // and the road, so that it waits longer than the next lesson
+    driver->Wait(0.5);
+    Lessons().InitOnboarding(Stages::Customization);
+    driver->Run("key back");
+    driver->Wait(1);
+    ASSERT_THAT(Windows(), IsEmpty());
+    ASSERT_EQ(Lessons().SubStage(), SubStages::Equipment);
+    TrophyRoadScreen::I->LoadingDone = true;
+    driver->Wait(1);
+    EXPECT_EQ(Lessons().Stage(), Stages::Customization);
+    EXPECT_EQ(Lessons().SubStage(), SubStages::Equipment);
 }
 
 TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {

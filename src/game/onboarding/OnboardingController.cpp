@@ -177,6 +177,10 @@ Routine OnboardingController::BeginLesson(Stages lesson) {
     } else if (lesson == Customization) {
         co_await Until(AreBarsReady);
     }
+    // A menu lesson that another one has taken the place of during the wait would undo that one's first step.
+    if (stage != lesson && !IsCourseLesson(lesson)) {
+        co_return;
+    }
     if (lesson == Controls || followsAtOnce) {
         BeginCourseLesson(lesson);
     } else {
