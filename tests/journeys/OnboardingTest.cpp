@@ -1,8 +1,11 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
 #include "game/course/round/SceneController.h"
+#include "game/data/definitions/Customization.h"
 #include "game/match/GameController.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
@@ -311,6 +314,17 @@ TEST_F(OnboardingTest, ALessonWhoseTargetIsMissingLeadsOnWithoutDarkening) {
         PlayUntil(static_cast<Stages>(static_cast<int>(one.lesson) + 1), 300);
         EXPECT_GT(Lessons().LastStage(), one.lesson);
     }
+}
+
+TEST_F(OnboardingTest, TheBallLessonWithNoOtherBallToPickLeadsOnWithoutDarkening) {
+    EnterMenu(Stages::Customization);
+    // As after a kill between the road's chest and its ball: only the ball in play is there to pick.
+    for (Customization* ball : Player().CustomizationsOf(Enums::Customization::Ball) | std::views::drop(1)) {
+        ball->SetUnlocked(false);
+        ball->SetUnlockPoints(0);
+    }
+    PlayUntil(Stages::SecondGame, 40);
+    EXPECT_EQ(Lessons().LastStage(), Stages::SecondGame);
 }
 
 TEST_F(OnboardingTest, TheBackKeyLeavesTheWindowUnderTheDarkOpen) {
