@@ -423,6 +423,18 @@ TEST_F(CourseLessonsTest, TheMagnetLessonOpensTheMachineOnTheCoinsCourseAndPoint
     ExpectNoDemandsLeft();
 }
 
+TEST_F(CourseLessonsTest, APowerupLessonTakesItsFirstStepWhateverStepTheLastLessonEndedOn) {
+    // The level machine's lesson, for one, leaves its Play arrow's step behind.
+    for (const Enums::Powerup powerup : {Enums::Powerup::Ghost, Enums::Powerup::Jump}) {
+        SCOPED_TRACE(static_cast<int>(powerup));
+        UnlockPowerup(powerup);
+        Lessons().SetSubStage(powerup == Enums::Powerup::Ghost ? SubStages::LevelMachineReady
+                                                               : SubStages::PowerupUnlocked);
+        BeginPowerupLesson(powerup);
+        ExpectPointedAt(PowerupButton(powerup));
+    }
+}
+
 TEST_F(CourseLessonsTest, TheSuperAimLessonWantsAnOverpowerShotResetsTheBallAndThenPointsAtItsButton) {
     UnlockPowerup(Enums::Powerup::SuperAim);
     BeginPowerupLesson(Enums::Powerup::SuperAim);
