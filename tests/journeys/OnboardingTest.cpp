@@ -11,6 +11,7 @@
 #include "game/startup/Loading.h"
 #include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
 #include "support/TempFolder.h"
@@ -380,6 +381,21 @@ TEST_F(OnboardingTest, ALessonThatWaitedForAWindowDoesNotUndoTheLessonThatFollow
     driver->Wait(1);
     EXPECT_EQ(Lessons().Stage(), Stages::Customization);
     EXPECT_EQ(Lessons().SubStage(), SubStages::Equipment);
+}
+
+TEST_F(OnboardingTest, ThePlayArrowWaitsForTheMenuThatAMatchStillCovers) {
+    EnterMenu(Stages::FirstGame);
+    Lessons().SetSubStage(SubStages::None);
+    driver->Wait(0.5);
+    MenuActivator::I->HideMenu();
+    Lessons().SetSubStage(SubStages::Play);
+    driver->Wait(0.5);
+    EXPECT_FALSE(ArrowTarget());
+    MenuActivator::I->ShowMenu();
+    driver->Wait(1);
+    const std::optional<InterfaceNode> target = ArrowTarget();
+    ASSERT_TRUE(target);
+    EXPECT_THAT(target->path, testing::HasSubstr("PlayPlace/Play"));
 }
 
 TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {

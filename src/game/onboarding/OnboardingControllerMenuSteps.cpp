@@ -181,6 +181,16 @@ void OnboardingController::PerformMenuStep() {
     }
 }
 
+Routine OnboardingController::PointAtPlayOnceShown() {
+    // After a match the lesson goes on while the results still cover the menu, and its Play button is hidden till then.
+    const std::optional<Stages> lesson = stage;
+    const auto isStillAsked = [this, lesson] { return stage == lesson && subStage == SubStages::Play; };
+    co_await Until([&] { return !isStillAsked() || PlayButton()->IsActiveInHierarchy(); });
+    if (isStillAsked()) {
+        PointAt(PlayButton(), true, false);
+    }
+}
+
 void OnboardingController::PerformPlayStep() {
     switch (subStage) {
     case SubStages::None:
@@ -202,7 +212,7 @@ void OnboardingController::PerformPlayStep() {
         break;
     case SubStages::Play:
         HideOverlay();
-        PointAt(PlayButton(), true, false);
+        StartRoutine(PointAtPlayOnceShown());
         break;
     case SubStages::LevelMachineReady:
         HideOverlay();
