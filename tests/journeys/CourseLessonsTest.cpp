@@ -352,7 +352,9 @@ TEST_F(CourseLessonsTest, ALastPlaceInTheTutorialMatchStillLeadsToTheFirstMatch)
     driver->Wait(2);
     driver->Tap(Vec2(270, 860));
     EXPECT_TRUE(driver->WaitUntil([] { return Lessons().Stage() == Stages::FirstGame; }, 10));
-    EXPECT_FALSE(Overlay().IsActive());
+    // Nothing of the match's lesson is left: at most the menu's own arrow at Play.
+    EXPECT_FALSE(Overlay().IsDarkening());
+    EXPECT_EQ(Dialog(), "");
     ExpectNoDemandsLeft();
 }
 
