@@ -4,8 +4,7 @@
 #include "game/ui/menus/home/TournamentButton.h"
 #include "game/ui/menus/treasure/GoldenTreasureItem.h"
 #include "game/ui/menus/treasure/GoldenTreasureWindow.h"
-#include "support/Holdings.h"
-#include "support/MenuTest.h"
+#include "support/ClaimLeaving.h"
 
 namespace vantorel {
 namespace {
@@ -120,9 +119,9 @@ const std::vector<TreasureClaim>& TreasureClaims() {
     return claims;
 }
 
-class LeavingATreasureClaim : public GoldenTreasureTest, public testing::WithParamInterface<Leaving> {
+class LeavingATreasureClaim : public LeavingAClaim<GoldenTreasureTest, TreasureClaim> {
 protected:
-    Holdings Begin(const TreasureClaim& claim) {
+    Holdings Begin(const TreasureClaim& claim) override {
         OpenAt(claim.counter);
         const Holdings before = Holdings::Now();
         Take(claim);
@@ -140,7 +139,7 @@ protected:
 
     /// As the player goes on: the window opened again, and the tile taken again if the chain has not moved on. The
     /// store reports again a purchase that the game did not see through.
-    void Finish(const TreasureClaim& claim) {
+    void Finish(const TreasureClaim& claim) override {
         CloseAllWindows();
         Treasure();
         driver->Wait(3);
@@ -155,38 +154,13 @@ protected:
         EXPECT_THAT(ShownEntries(), testing::ElementsAre(counter, counter + 1, counter + 2));
         CloseAllWindows();
     }
-
-    const Holdings& Uninterrupted(const TreasureClaim& claim) {
-        static std::map<std::string, Holdings> references;
-        if (!references.contains(claim.name)) {
-            const Holdings before = Begin(claim);
-            WaitFor(claim.moments.back());
-            Finish(claim);
-            const Holdings after = Holdings::Now();
-            claim.gives(before, after);
-            EXPECT_EQ(after.treasureCounter, claim.counter + 1);
-            references[claim.name] = after;
-            ForgetSave();
-        }
-        return references.at(claim.name);
-    }
 };
 
 TEST_P(LeavingATreasureClaim, LosesNothingAndGrantsNothingTwice) {
     const TreasureClaim& claim = TreasureClaims().at(GetParam().claim);
-    const Holdings& expected = Uninterrupted(claim);
-    const Holdings before = Begin(claim);
-    WaitFor(claim.moments.at(GetParam().moment));
-    LeaveBy(GetParam().how);
-    Finish(claim);
-    const Holdings after = Holdings::Now();
-    EXPECT_EQ(after, expected);
-    claim.gives(before, after);
-
-    KillAndRelaunch();
-    Finish(claim);
-    EXPECT_EQ(Holdings::Now(), after);
-    EXPECT_EQ(Holdings::Now().collected, after.collected);
+    const Holdings after = LeaveAndGoOn(claim);
+    EXPECT_EQ(after.treasureCounter, claim.counter + 1);
+    ExpectNothingMoreAfterRelaunch(claim, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingATreasureClaim, testing::ValuesIn(EveryLeaving(TreasureClaims())),

@@ -6,8 +6,7 @@
 #include "game/ui/menus/pass/PassLadder.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
-#include "support/Holdings.h"
-#include "support/MenuTest.h"
+#include "support/ClaimLeaving.h"
 
 namespace vantorel {
 namespace {
@@ -299,9 +298,9 @@ const std::vector<PassClaim>& PassClaims() {
     return claims;
 }
 
-class LeavingAPassClaim : public PassTest, public testing::WithParamInterface<Leaving> {
+class LeavingAPassClaim : public LeavingAClaim<PassTest, PassClaim> {
 protected:
-    Holdings Begin(const PassClaim& claim) {
+    Holdings Begin(const PassClaim& claim) override {
         EnterPass(claim.crowns, claim.purchased);
         if (claim.won > 0) {
             Pass::AddCrowns(claim.won);
@@ -315,7 +314,7 @@ protected:
     }
 
     /// As the player goes on afterwards: the pass opened again, and its button pressed if it still offers the claim.
-    void Finish(const PassClaim& claim) {
+    void Finish(const PassClaim& claim) override {
         CloseAllWindows();
         OpenPass();
         driver->Wait(claim.wait + claim.won * 0.2);
@@ -324,38 +323,13 @@ protected:
         }
         CloseAllWindows();
     }
-
-    const Holdings& Uninterrupted(const PassClaim& claim) {
-        static std::map<std::string, Holdings> references;
-        if (!references.contains(claim.name)) {
-            const Holdings before = Begin(claim);
-            WaitFor(claim.moments.back());
-            Finish(claim);
-            const Holdings after = Holdings::Now();
-            claim.gives(before, after);
-            references[claim.name] = after;
-            ForgetSave();
-        }
-        return references.at(claim.name);
-    }
 };
 
 TEST_P(LeavingAPassClaim, LosesNothingAndGrantsNothingTwice) {
     const PassClaim& claim = PassClaims().at(GetParam().claim);
-    const Holdings& expected = Uninterrupted(claim);
-    const Holdings before = Begin(claim);
-    WaitFor(claim.moments.at(GetParam().moment));
-    LeaveBy(GetParam().how);
-    Finish(claim);
-    const Holdings after = Holdings::Now();
-    EXPECT_EQ(after, expected);
-    claim.gives(before, after);
+    const Holdings after = LeaveAndGoOn(claim);
     EXPECT_NE(Row(claim.row).GetState(claim.track), States::Unlocked);
-
-    KillAndRelaunch();
-    Finish(claim);
-    EXPECT_EQ(Holdings::Now(), after);
-    EXPECT_EQ(Holdings::Now().collected, after.collected);
+    ExpectNothingMoreAfterRelaunch(claim, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingAPassClaim, testing::ValuesIn(EveryLeaving(PassClaims())), NameOfLeaving);

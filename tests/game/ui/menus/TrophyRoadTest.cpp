@@ -12,8 +12,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
-#include "support/Holdings.h"
-#include "support/MenuTest.h"
+#include "support/ClaimLeaving.h"
 
 namespace vantorel {
 namespace {
@@ -348,10 +347,10 @@ const std::vector<RoadClaim>& RoadClaims() {
     return claims;
 }
 
-class LeavingARoadClaim : public TrophyRoadTest, public testing::WithParamInterface<Leaving> {
+class LeavingARoadClaim : public LeavingAClaim<TrophyRoadTest, RoadClaim> {
 protected:
     /// Enters with the claim ready, and makes it: a tap on its card, or on the road's tab for a level rank.
-    Holdings Begin(const RoadClaim& claim) {
+    Holdings Begin(const RoadClaim& claim) override {
         EnterWith(claim.trophies, claim.claimedBelow, [pass = claim.pass] {
             Player().PassUnlocked = pass;
             Player().PassPurchased = pass;
@@ -368,7 +367,7 @@ protected:
     }
 
     /// As the player goes on afterwards: back to the road, and a tap on the card unless it is claimed.
-    void Finish(const RoadClaim& claim) {
+    void Finish(const RoadClaim& claim) override {
         CloseAllWindows();
         OpenRoad();
         if (claim.tapped && Row(claim.rank).GetState(claim.exclusive) != States::Claimed) {
@@ -377,40 +376,13 @@ protected:
         driver->Wait(3);
         CloseAllWindows();
     }
-
-    /// What the claim leaves when nothing interrupts it; the same for every way of leaving it.
-    const Holdings& Uninterrupted(const RoadClaim& claim) {
-        static std::map<std::string, Holdings> references;
-        if (!references.contains(claim.name)) {
-            const Holdings before = Begin(claim);
-            WaitFor(claim.moments.back());
-            Finish(claim);
-            const Holdings after = Holdings::Now();
-            claim.gives(before, after);
-            references[claim.name] = after;
-            ForgetSave();
-        }
-        return references.at(claim.name);
-    }
 };
 
 TEST_P(LeavingARoadClaim, LosesNothingAndGrantsNothingTwice) {
     const RoadClaim& claim = RoadClaims().at(GetParam().claim);
-    const Holdings& expected = Uninterrupted(claim);
-    const Holdings before = Begin(claim);
-    WaitFor(claim.moments.at(GetParam().moment));
-    LeaveBy(GetParam().how);
-    Finish(claim);
-    const Holdings after = Holdings::Now();
-    EXPECT_EQ(after, expected);
-    claim.gives(before, after);
+    const Holdings after = LeaveAndGoOn(claim);
     EXPECT_EQ(Row(claim.rank).GetState(claim.exclusive), States::Claimed);
-
-    // Nothing more comes of another launch, or of another tap.
-    KillAndRelaunch();
-    Finish(claim);
-    EXPECT_EQ(Holdings::Now(), after);
-    EXPECT_EQ(Holdings::Now().collected, after.collected);
+    ExpectNothingMoreAfterRelaunch(claim, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, LeavingARoadClaim, testing::ValuesIn(EveryLeaving(RoadClaims())), NameOfLeaving);
