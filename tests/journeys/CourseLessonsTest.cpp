@@ -352,7 +352,9 @@ TEST_F(CourseLessonsTest, ALastPlaceInTheTutorialMatchStillLeadsToTheFirstMatch)
     driver->Wait(2);
     driver->Tap(Vec2(270, 860));
     EXPECT_TRUE(driver->WaitUntil([] { return Lessons().Stage() == Stages::FirstGame; }, 10));
-    EXPECT_FALSE(Overlay().IsActive());
+    // Nothing of the match's lesson is left: at most the menu's own arrow at Play.
+    EXPECT_FALSE(Overlay().IsDarkening());
+    EXPECT_EQ(Dialog(), "");
     ExpectNoDemandsLeft();
 }
 
@@ -421,6 +423,18 @@ TEST_F(CourseLessonsTest, TheMagnetLessonOpensTheMachineOnTheCoinsCourseAndPoint
     }
     ClaimLessonReward();
     ExpectNoDemandsLeft();
+}
+
+TEST_F(CourseLessonsTest, APowerupLessonTakesItsFirstStepWhateverStepTheLastLessonEndedOn) {
+    // The level machine's lesson, for one, leaves its Play arrow's step behind.
+    for (const Enums::Powerup powerup : {Enums::Powerup::Ghost, Enums::Powerup::Jump}) {
+        SCOPED_TRACE(static_cast<int>(powerup));
+        UnlockPowerup(powerup);
+        Lessons().SetSubStage(powerup == Enums::Powerup::Ghost ? SubStages::LevelMachineReady
+                                                               : SubStages::PowerupUnlocked);
+        BeginPowerupLesson(powerup);
+        ExpectPointedAt(PowerupButton(powerup));
+    }
 }
 
 TEST_F(CourseLessonsTest, TheSuperAimLessonWantsAnOverpowerShotResetsTheBallAndThenPointsAtItsButton) {

@@ -1,13 +1,17 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
 #include "game/course/round/SceneController.h"
+#include "game/data/definitions/Customization.h"
 #include "game/match/GameController.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/element/NewElementWindow.h"
 #include "game/ui/menus/road/TrophyRoadScreen.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
 #include "support/TempFolder.h"
@@ -313,6 +317,17 @@ TEST_F(OnboardingTest, ALessonWhoseTargetIsMissingLeadsOnWithoutDarkening) {
     }
 }
 
+TEST_F(OnboardingTest, TheBallLessonWithNoOtherBallToPickLeadsOnWithoutDarkening) {
+    EnterMenu(Stages::Customization);
+    // As after a kill between the road's chest and its ball: only the ball in play is there to pick.
+    for (Customization* ball : Player().CustomizationsOf(Enums::Customization::Ball) | std::views::drop(1)) {
+        ball->SetUnlocked(false);
+        ball->SetUnlockPoints(0);
+    }
+    PlayUntil(Stages::SecondGame, 40);
+    EXPECT_EQ(Lessons().LastStage(), Stages::SecondGame);
+}
+
 TEST_F(OnboardingTest, TheBackKeyLeavesTheWindowUnderTheDarkOpen) {
     EnterMenu(Stages::ClubUpgrade, WithFirstClub);
     for (int step = 0; step < 50 && Lessons().SubStage() != SubStages::ClubUpgrade; ++step) {
@@ -366,6 +381,21 @@ TEST_F(OnboardingTest, ALessonThatWaitedForAWindowDoesNotUndoTheLessonThatFollow
     driver->Wait(1);
     EXPECT_EQ(Lessons().Stage(), Stages::Customization);
     EXPECT_EQ(Lessons().SubStage(), SubStages::Equipment);
+}
+
+TEST_F(OnboardingTest, ThePlayArrowWaitsForTheMenuThatAMatchStillCovers) {
+    EnterMenu(Stages::FirstGame);
+    Lessons().SetSubStage(SubStages::None);
+    driver->Wait(0.5);
+    MenuActivator::I->HideMenu();
+    Lessons().SetSubStage(SubStages::Play);
+    driver->Wait(0.5);
+    EXPECT_FALSE(ArrowTarget());
+    MenuActivator::I->ShowMenu();
+    driver->Wait(1);
+    const std::optional<InterfaceNode> target = ArrowTarget();
+    ASSERT_TRUE(target);
+    EXPECT_THAT(target->path, testing::HasSubstr("PlayPlace/Play"));
 }
 
 TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {

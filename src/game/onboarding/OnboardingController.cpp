@@ -102,6 +102,10 @@ void OnboardingController::InitOnboarding(std::optional<Stages> value) {
     if (stage && !PowerupOnboarding()) {
         SetLastStage(stage);
     }
+    // A power-up lesson begins afresh: a step left over from the last lesson would stop its first one from showing.
+    if (PowerupOnboarding()) {
+        subStage = SubStages::None;
+    }
     OnboardingStageChanged.Raise(stage);
     if (menuLoaded) {
         OnMenuLoaded();

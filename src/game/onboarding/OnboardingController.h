@@ -145,6 +145,7 @@ private:
     void PerformStep();
     void PerformCourseStep();
     void PerformMenuStep();
+    Routine PointAtPlayOnceShown();
     void PerformPracticeStep();
     void PerformTutorialMatchStep();
     void PerformJumpStep();

@@ -3,7 +3,6 @@
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
 #include "game/course/round/SceneController.h"
-#include "game/data/definitions/Customization.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/Counter.h"
@@ -44,7 +43,6 @@ void OnboardingController::ListenToMatch() {
     BottomBarGame::I->OnExpandedFullscreen.Subscribe(this, &OnboardingController::GameEnded);
     Counter::I->CountdownStarted.Subscribe(this, &OnboardingController::CountdownStarted);
     Counter::I->CountdownUpdated.Subscribe(this, &OnboardingController::CountdownUpdated);
-    Customization::OnCustomizationSelected.Subscribe(this, &OnboardingController::CustomizationSelected);
     OnboardingStageChanged.Subscribe(this, &OnboardingController::EndCourseDemands);
     SceneController::I->gameLevelWillUnload.Subscribe(this, &OnboardingController::EndCourseDemands);
     // The practice course ends once the player has a name.

@@ -181,6 +181,16 @@ void OnboardingController::PerformMenuStep() {
     }
 }
 
+Routine OnboardingController::PointAtPlayOnceShown() {
+    // After a match the lesson goes on while the results still cover the menu, and its Play button is hidden till then.
+    const std::optional<Stages> lesson = stage;
+    const auto isStillAsked = [this, lesson] { return stage == lesson && subStage == SubStages::Play; };
+    co_await Until([&] { return !isStillAsked() || PlayButton()->IsActiveInHierarchy(); });
+    if (isStillAsked()) {
+        PointAt(PlayButton(), true, false);
+    }
+}
+
 void OnboardingController::PerformPlayStep() {
     switch (subStage) {
     case SubStages::None:
@@ -202,7 +212,7 @@ void OnboardingController::PerformPlayStep() {
         break;
     case SubStages::Play:
         HideOverlay();
-        PointAt(PlayButton(), true, false);
+        StartRoutine(PointAtPlayOnceShown());
         break;
     case SubStages::LevelMachineReady:
         HideOverlay();
@@ -269,14 +279,16 @@ void OnboardingController::PerformCustomizationStep() {
         Home().SetAllowedScreens(HomeScreen::ALL_SCREENS);
         EquipmentCard* first = EquipmentScreen::I->GetCard(Kind::Ball, 0);
         EquipmentCard* second = EquipmentScreen::I->GetCard(Kind::Ball, 1);
-        if (!first || !second) {
+        const bool firstSelected = TemporaryStorage::I->GetCustomization(Kind::Ball) == 0;
+        EquipmentCard* target = firstSelected ? second : first;
+        EquipmentCard* other = firstSelected ? first : second;
+        // A ball that is not the player's cannot be picked: a tap on it only says so, under the dark.
+        if (!target || !other || target->State() != EquipmentCard::States::Owned) {
+            Log::Info("The ball lesson finds no other ball to pick; the home tab follows");
             SetSubStage(SubStages::Home);
             break;
         }
-        const bool firstSelected = TemporaryStorage::I->GetCustomization(Kind::Ball) == 0;
-        EquipmentCard& target = firstSelected ? *second : *first;
-        EquipmentCard& other = firstSelected ? *first : *second;
-        Explain({&target.GetObject(), &other.GetObject()}, "YouCanChangeBall", false, true, true);
+        Explain({&target->GetObject(), &other->GetObject()}, "YouCanChangeBall", false, true, true);
         break;
     }
     case SubStages::Home:

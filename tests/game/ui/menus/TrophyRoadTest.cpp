@@ -228,16 +228,18 @@ TEST_F(TrophyRoadTest, ATapOnALevelCardBringsItsNextCourseToTheFront) {
     }
 }
 
-TEST_F(TrophyRoadTest, ACourseCardShowsItsCoursesPictureAndOneStillToComeItsWorld) {
+TEST_F(TrophyRoadTest, ACourseCardShowsItsCoursesPicture) {
     EnterWith(45, 12);
     OpenRoad();
-    // The rank opens forest_e4, which is built, and forest_e5 and forest_e6, which are not yet.
     const Object& courses = *Row(5).GetObject().Find("Courses");
     const auto picture = [&](const char* card) { return courses.Find(card)->Find("Picture")->Get<Image>()->sprite; };
-    ASSERT_TRUE(Atlas::I->Find("level_forest_e4"));
-    EXPECT_EQ(picture("Course0"), Atlas::I->Find("level_forest_e4"));
-    EXPECT_EQ(picture("Course1"), Helper::I->GetElementBackground('A'));
-    EXPECT_EQ(picture("Course2"), Helper::I->GetElementBackground('A'));
+    const std::vector<std::pair<const char*, const char*>> cards{
+        {"Course0", "level_forest_e4"}, {"Course1", "level_forest_e5"}, {"Course2", "level_forest_e6"}};
+    for (const auto& [card, sprite] : cards) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(Atlas::I->Find(sprite));
+        EXPECT_EQ(picture(card), Atlas::I->Find(sprite));
+    }
 }
 
 TEST_F(TrophyRoadTest, TheMarkerPointsTowardTheFillOutOfViewAndATapBringsItBack) {
