@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/physics/Physics.h"
 #include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
@@ -99,9 +97,18 @@ public:
 
     /// The object whose face hides `to` from `from`, or null.
     const Object* Blocker(Vec3 from, Vec3 to) const {
-        for (const Triangle* triangle : Near(from, to)) {
-            if (Crosses(*triangle, from, to)) {
-                return triangle->owner;
+        const int steps = static_cast<int>(glm::distance(Flat(from), Flat(to)) / (SIGHT_CELL / 2)) + 1;
+        std::optional<Cell> last;
+        for (int step = 0; step <= steps; ++step) {
+            const Cell cell = CellOf(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+            if (std::exchange(last, cell) == cell) {
+                continue;
+            }
+            const auto found = cells.find(cell);
+            for (const std::size_t index : found == cells.end() ? NONE : found->second) {
+                if (Crosses(triangles[index], from, to)) {
+                    return triangles[index].owner;
+                }
             }
         }
         for (const auto& [model, mesh] : movingModels) {
@@ -114,6 +121,8 @@ public:
 
 private:
     using Cell = std::pair<int, int>;
+
+    static inline const std::vector<std::size_t> NONE;
 
     static Cell CellOf(Vec3 point) {
         return {static_cast<int>(std::floor(point.x / SIGHT_CELL)), static_cast<int>(std::floor(point.z / SIGHT_CELL))};
@@ -138,22 +147,6 @@ private:
                 }
             }
         }
-    }
-
-    std::vector<const Triangle*> Near(Vec3 from, Vec3 to) const {
-        std::set<std::size_t> found;
-        const int steps = static_cast<int>(glm::distance(Flat(from), Flat(to)) / (SIGHT_CELL / 2)) + 1;
-        for (int step = 0; step <= steps; ++step) {
-            const auto cell = cells.find(CellOf(glm::mix(from, to, static_cast<float>(step) / steps)));
-            if (cell != cells.end()) {
-                found.insert(cell->second.begin(), cell->second.end());
-            }
-        }
-        std::vector<const Triangle*> near;
-        for (const std::size_t index : found) {
-            near.push_back(&triangles[index]);
-        }
-        return near;
     }
 
     static bool Hides(const Model& model, const Mesh& mesh, Vec3 from, Vec3 to) {
