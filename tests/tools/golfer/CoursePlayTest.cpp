@@ -12,6 +12,7 @@
 #include "game/match/GameController.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchmakingStats.h"
+#include "support/BakedRounds.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -290,6 +291,7 @@ TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultS
     player->clubController->InitialLoadClubStats();
     ASSERT_EQ(std::ssize(level->spawnPositions), MatchController::SPAWN_COUNT);
     int total = 0;
+    int best = GameController::MAX_SHOTS;
     int worst = 0;
     for (const Object* spawn : level->spawnPositions) {
         TeeUp(spawn->WorldPosition());
@@ -297,13 +299,21 @@ TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultS
         EXPECT_TRUE(driver->golfer.PlayRound(GameController::MAX_SHOTS))
             << "from " << Spelled(spawn->WorldPosition()) << " it ended at " << Spelled(player->GetPlayerPosition());
         total += GameController::I->GetRoundShots();
+        best = std::min(best, GameController::I->GetRoundShots());
         worst = std::max(worst, GameController::I->GetRoundShots());
     }
     const double mean = total / static_cast<double>(MatchController::SPAWN_COUNT);
     const float defaultShots = MatchmakingStats::GetDefaultShots(GetParam());
-    fmt::print("{}: default {:.1f}, mean {:.2f}, worst {}\n", GetParam(), defaultShots, mean, worst);
+    fmt::print("{}: default {:.1f}, mean {:.2f}, best {}, worst {}\n", GetParam(), defaultShots, mean, best, worst);
     EXPECT_NEAR(mean, defaultShots, MOST_SHOTS_OFF_DEFAULT);
     EXPECT_LE(worst, GameController::MAX_SHOTS);
+    if (std::ranges::count(PoolCourses(), GetParam()) > 0) {
+        const std::vector<ReplayV1> rounds = BakedRounds(GetParam());
+        ASSERT_FALSE(rounds.empty());
+        // Matchmaking asks for every number of shots from the best that can be had.
+        EXPECT_LE(std::ranges::min(rounds, {}, &ReplayV1::shots).shots, best)
+            << "the baked opponents never do as well as the starter club";
+    }
 }
 
 TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
