@@ -13,10 +13,9 @@ constexpr int MAX_SHOTS = GameController::MAX_SHOTS;
 constexpr int ROUNDS = 7 * MatchController::SPAWN_COUNT;
 constexpr int MOST_TAKES = 2 * ROUNDS;
 
-/// The first rounds are played flat out, once from each spawn, to find the best that can be done: a player of less
-/// skill misses rounds that matchmaking asks for.
-constexpr int FLAT_OUT_TAKES = MatchController::SPAWN_COUNT;
-constexpr float FLAT_OUT_LEVEL = 1;
+/// The first rounds are played flat out, to find the best that can be done.
+constexpr int FLAT_OUT_TAKES = 4;
+constexpr float FLAT_OUT_LEVEL = 0.9f;
 
 /// How often each number of shots is wanted, from the best on. Matchmaking mostly asks for a few shots more.
 constexpr std::array<float, MAX_SHOTS> WEIGHTS{3, 6, 7, 7, 6, 5, 4, 3, 3, 3};
