@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
@@ -278,6 +280,22 @@ protected:
                                    [bottom](float height) { return bottom > height - 0.1f && bottom < height + 0.6f; });
     }
 
+    /// The shots that the golfer takes with the starter club, from each spawn.
+    std::vector<int> PlayFromEverySpawn() {
+        player->clubController->InitialLoadClubStats();
+        EXPECT_EQ(std::ssize(level->spawnPositions), MatchController::SPAWN_COUNT);
+        std::vector<int> shots;
+        for (const Object* spawn : level->spawnPositions) {
+            TeeUp(spawn->WorldPosition());
+            GameController::I->shots = {};
+            EXPECT_TRUE(driver->golfer.PlayRound(GameController::MAX_SHOTS))
+                << "from " << Spelled(spawn->WorldPosition()) << " it ended at "
+                << Spelled(player->GetPlayerPosition());
+            shots.push_back(GameController::I->GetRoundShots());
+        }
+        return shots;
+    }
+
     Ref<PlayerController> player;
     Ref<LevelComponentsContainer> level;
     std::optional<double> hiddenSince;
@@ -288,32 +306,23 @@ protected:
 };
 
 TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultShots) {
-    player->clubController->InitialLoadClubStats();
-    ASSERT_EQ(std::ssize(level->spawnPositions), MatchController::SPAWN_COUNT);
-    int total = 0;
-    int best = GameController::MAX_SHOTS;
-    int worst = 0;
-    for (const Object* spawn : level->spawnPositions) {
-        TeeUp(spawn->WorldPosition());
-        GameController::I->shots = {};
-        EXPECT_TRUE(driver->golfer.PlayRound(GameController::MAX_SHOTS))
-            << "from " << Spelled(spawn->WorldPosition()) << " it ended at " << Spelled(player->GetPlayerPosition());
-        total += GameController::I->GetRoundShots();
-        best = std::min(best, GameController::I->GetRoundShots());
-        worst = std::max(worst, GameController::I->GetRoundShots());
-    }
-    const double mean = total / static_cast<double>(MatchController::SPAWN_COUNT);
+    const std::vector<int> shots = PlayFromEverySpawn();
+    const double mean = std::reduce(shots.begin(), shots.end()) / static_cast<double>(shots.size());
     const float defaultShots = MatchmakingStats::GetDefaultShots(GetParam());
-    fmt::print("{}: default {:.1f}, mean {:.2f}, best {}, worst {}\n", GetParam(), defaultShots, mean, best, worst);
+    fmt::print("{}: default {:.1f}, mean {:.2f}, best {}, worst {}\n", GetParam(), defaultShots, mean,
+               std::ranges::min(shots), std::ranges::max(shots));
     EXPECT_NEAR(mean, defaultShots, MOST_SHOTS_OFF_DEFAULT);
-    EXPECT_LE(worst, GameController::MAX_SHOTS);
-    if (std::ranges::count(PoolCourses(), GetParam()) > 0) {
-        const std::vector<ReplayV1> rounds = BakedRounds(GetParam());
-        ASSERT_FALSE(rounds.empty());
-        // Matchmaking asks for every number of shots from the best that can be had.
-        EXPECT_LE(std::ranges::min(rounds, {}, &ReplayV1::shots).shots, best)
-            << "the baked opponents never do as well as the starter club";
+    EXPECT_LE(std::ranges::max(shots), GameController::MAX_SHOTS);
+}
+
+/// Matchmaking asks for every number of shots from the best that can be had.
+TEST_P(CoursePlayTest, HasBakedOpponentsAsGoodAsTheStarterClub) {
+    if (std::ranges::count(PoolCourses(), GetParam()) == 0) {
+        GTEST_SKIP() << "no match is played here";
     }
+    const std::vector<ReplayV1> rounds = BakedRounds(GetParam());
+    ASSERT_FALSE(rounds.empty());
+    EXPECT_LE(std::ranges::min(rounds, {}, &ReplayV1::shots).shots, std::ranges::min(PlayFromEverySpawn()));
 }
 
 TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
