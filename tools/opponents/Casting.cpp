@@ -1,5 +1,7 @@
 #include "opponents/Casting.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "game/match/MatchController.h"
@@ -26,6 +28,12 @@ constexpr int MOST_PACED_IDEAS = 23;
 
 /// Of the rounds that have shots to spare.
 constexpr float SAFE_WAY_SHARE = 0.65f;
+
+/// Degrees between two samples' headings, more than a rolling ball turns unless it meets a wall.
+constexpr float BOUNCE_DEGREES = 25;
+
+/// Units between samples, below which a resting ball's heading means nothing.
+constexpr float LEAST_STEP = 0.02f;
 
 constexpr float TUTORIAL_LEVEL = 0.5f;
 constexpr float TUTORIAL_MOST_AIM_SECONDS = 3.5f;
@@ -64,6 +72,21 @@ Skill SkillForNext(const std::vector<ReplayV1>& rounds, RandomStream& random) {
 
 }  // namespace
 
+bool MeetsAWall(const MoveEvent& move) {
+    std::optional<Vec3> heading;
+    for (std::size_t index = 1; index < move.positions.size(); ++index) {
+        const Vec3 step = Flat(move.positions[index] - move.positions[index - 1]);
+        if (glm::length(step) < LEAST_STEP) {
+            continue;
+        }
+        if (heading && Angle(*heading, step) > BOUNCE_DEGREES) {
+            return true;
+        }
+        heading = step;
+    }
+    return false;
+}
+
 std::vector<ReplayV1> CourseRounds(Studio& studio) {
     std::vector<ReplayV1> rounds;
     for (int takes = 0; takes < MOST_TAKES && !IsComplete(rounds); ++takes) {
@@ -78,7 +101,12 @@ std::vector<ReplayV1> CourseRounds(Studio& studio) {
 }
 
 bool IsComplete(const std::vector<ReplayV1>& rounds) {
-    return std::ssize(rounds) >= ROUNDS && CountOf(rounds, MostWanted(rounds)) > 0;
+    std::set<int> spawns;
+    for (const ReplayV1& round : rounds) {
+        spawns.insert(round.spawnPositionIndex);
+    }
+    return std::ssize(rounds) >= ROUNDS && std::ssize(spawns) == MatchController::SPAWN_COUNT &&
+           CountOf(rounds, MostWanted(rounds)) > 0;
 }
 
 ReplayV1 TutorialRound(Studio& studio, int spawn, int shots) {
@@ -87,7 +115,8 @@ ReplayV1 TutorialRound(Studio& studio, int spawn, int shots) {
     take.skill.mostAimSeconds = TUTORIAL_MOST_AIM_SECONDS;
     for (int takes = 0; takes < MOST_TAKES; ++takes) {
         const std::optional<ReplayV1> round = studio.Record(take);
-        if (round && round->shots == shots && std::ssize(round->moveEvents) == shots && round->rewindEvents.empty()) {
+        if (round && round->shots == shots && std::ssize(round->moveEvents) == shots && round->rewindEvents.empty() &&
+            !MeetsAWall(round->moveEvents.front())) {
             return *round;
         }
     }

@@ -35,8 +35,10 @@ GameLaunch NewPlayer(const std::filesystem::path& folder) {
 void BakeCourse(const std::filesystem::path& playerFolder, const std::filesystem::path& file) {
     Studio studio(NewPlayer(playerFolder), file.stem());
     const std::vector<ReplayV1> rounds = Casting::CourseRounds(studio);
+    // A course that falls short stops the build, before a match on it finds no opponent of the wanted strength.
     if (!Casting::IsComplete(rounds)) {
-        Log::Error("{} has too few opponents: the golfer seldom holes out in the shots it is given", studio.course);
+        throw std::runtime_error(fmt::format(
+            "{} has too few opponents: the golfer seldom holes out in the shots it is given", studio.course));
     }
     ReplayTable::Write(file, rounds);
 }

@@ -1,12 +1,21 @@
+#include <cstdlib>
+#include <numeric>
+
 #include "engine/physics/Physics.h"
+#include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/GameTime.h"
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
+#include "game/course/camera/CameraController.h"
+#include "game/course/camera/SeeThrough.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchController.h"
+#include "game/match/MatchmakingStats.h"
+#include "support/BakedRounds.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -19,6 +28,17 @@ constexpr int MOST_TRIES_TO_LAY = 1000;
 constexpr double LONG_ROLL_SECONDS = 14.9;
 constexpr std::size_t MOST_LONG_ROLLS = 3;
 
+/// How far the starter club's mean over the six spawns may stray from the shots that matchmaking expects.
+constexpr double MOST_SHOTS_OFF_DEFAULT = 1.5;
+
+/// The rules that the courses are still being brought up to (their default shots, the camera's sight of the ball and
+/// opponents as good as the starter club) are measured and printed always, and held only with
+/// VANTOREL_STRICT_COURSES=1.
+bool IsStrict() {
+    const char* strict = std::getenv("VANTOREL_STRICT_COURSES");
+    return strict && std::string_view(strict) == "1";
+}
+
 std::vector<std::string> ShippedCourses() {
     const Content content;
     return SceneController::ListGameLevels();
@@ -27,6 +47,146 @@ std::vector<std::string> ShippedCourses() {
 std::string Spelled(Vec3 point) {
     return fmt::format("({:.2f} {:.2f} {:.2f})", point.x, point.y, point.z);
 }
+
+/// Units. Scenery is drawn in cells of the ground this wide, so that a sight line meets only what stands near it.
+constexpr float SIGHT_CELL = 2;
+
+/// The ball may pass behind a post; out of sight for longer than this, in seconds, it is lost.
+constexpr double MOST_SECONDS_HIDDEN = 0.5;
+
+/// Units. What hides the ball this near is the element that it passes through, such as a tunnel, a pipe or an arch;
+/// so is a roof this low above it. Floors that cross leave more room between them.
+constexpr float ELEMENT_REACH = 1;
+constexpr float LOWEST_ROOF = 1.2f;
+
+struct Triangle {
+    Vec3 a;
+    Vec3 b;
+    Vec3 c;
+    const Object* owner;
+};
+
+/// Whether the segment from `from` to `to` passes through the triangle, away from its ends and from within
+/// `ELEMENT_REACH` of `to`.
+bool Crosses(const Triangle& triangle, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const Vec3 edge1 = triangle.b - triangle.a;
+    const Vec3 edge2 = triangle.c - triangle.a;
+    const Vec3 across = glm::cross(way, edge2);
+    const float determinant = glm::dot(edge1, across);
+    if (std::abs(determinant) < 1e-9f) {
+        return false;
+    }
+    const Vec3 offset = from - triangle.a;
+    const float u = glm::dot(offset, across) / determinant;
+    const Vec3 up = glm::cross(offset, edge1);
+    const float v = glm::dot(way, up) / determinant;
+    const float t = glm::dot(edge2, up) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0.001f && glm::length(way) * (1 - t) > ELEMENT_REACH;
+}
+
+/// What the player sees of the course: every opaque face that is drawn, apart from the ball's own and from those that
+/// fade when they stand in the way.
+class SightLines {
+public:
+    explicit SightLines(const Object& ball) {
+        for (Model* model : Model::All()) {
+            const Object& owner = model->GetObject();
+            if (owner.IsWithin(ball) || model->material.blend != Blending::Opaque || model->material.onTop) {
+                continue;
+            }
+            if (!model->isStatic && owner.GetInParents<SeeThrough>()) {
+                continue;
+            }
+            if (const SharedMesh& mesh = model->GetMesh()) {
+                (model->isStatic ? fixedModels : movingModels).push_back({model, mesh});
+            }
+        }
+        for (const auto& [model, mesh] : fixedModels) {
+            AddFixed(*model, *mesh);
+        }
+    }
+
+    /// The object whose face hides `to` from `from`, or null.
+    const Object* Blocker(Vec3 from, Vec3 to) const {
+        const int steps = static_cast<int>(glm::distance(Flat(from), Flat(to)) / (SIGHT_CELL / 2)) + 1;
+        std::optional<Cell> last;
+        for (int step = 0; step <= steps; ++step) {
+            const Cell cell = CellOf(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+            if (std::exchange(last, cell) == cell) {
+                continue;
+            }
+            const auto found = cells.find(cell);
+            for (const std::size_t index : found == cells.end() ? NONE : found->second) {
+                if (Crosses(triangles[index], from, to)) {
+                    return triangles[index].owner;
+                }
+            }
+        }
+        for (const auto& [model, mesh] : movingModels) {
+            if (model->GetObject().IsActiveInHierarchy() && Hides(*model, *mesh, from, to)) {
+                return &model->GetObject();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    using Cell = std::pair<int, int>;
+
+    static inline const std::vector<std::size_t> NONE;
+
+    static Cell CellOf(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / SIGHT_CELL)), static_cast<int>(std::floor(point.z / SIGHT_CELL))};
+    }
+
+    void AddFixed(const Model& model, const Mesh& mesh) {
+        const Pose pose = model.GetObject().WorldPose();
+        const auto& vertices = mesh.Vertices();
+        const auto& indices = mesh.Indices();
+        for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+            triangles.push_back({pose.Apply(vertices[indices[index]].position),
+                                 pose.Apply(vertices[indices[index + 1]].position),
+                                 pose.Apply(vertices[indices[index + 2]].position), &model.GetObject()});
+        }
+        for (std::size_t index = triangles.size() - mesh.TriangleCount(); index < triangles.size(); ++index) {
+            const Triangle& triangle = triangles[index];
+            const Cell low = CellOf(glm::min(triangle.a, glm::min(triangle.b, triangle.c)));
+            const Cell high = CellOf(glm::max(triangle.a, glm::max(triangle.b, triangle.c)));
+            for (int x = low.first; x <= high.first; ++x) {
+                for (int z = low.second; z <= high.second; ++z) {
+                    cells[{x, z}].push_back(index);
+                }
+            }
+        }
+    }
+
+    static bool Hides(const Model& model, const Mesh& mesh, Vec3 from, Vec3 to) {
+        const Pose pose = model.GetObject().WorldPose();
+        const Vec3 start = pose.Unapply(from);
+        const Vec3 end = pose.Unapply(to);
+        const Bounds& box = mesh.GetBounds();
+        if (glm::any(glm::lessThan(glm::max(start, end), box.min)) ||
+            glm::any(glm::greaterThan(glm::min(start, end), box.max))) {
+            return false;
+        }
+        const auto& vertices = mesh.Vertices();
+        const auto& indices = mesh.Indices();
+        for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+            const Triangle triangle{vertices[indices[index]].position, vertices[indices[index + 1]].position,
+                                    vertices[indices[index + 2]].position, nullptr};
+            if (Crosses(triangle, start, end)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::pair<const Model*, SharedMesh>> fixedModels;
+    std::vector<std::pair<const Model*, SharedMesh>> movingModels;
+    std::vector<Triangle> triangles;
+    std::map<Cell, std::vector<std::size_t>> cells;
+};
 
 /// Every course file, played in the real game.
 class CoursePlayTest : public GameTest, public testing::WithParamInterface<std::string> {
@@ -95,30 +255,97 @@ protected:
         }
     }
 
+    /// On the floor, in view of the play camera, the ball shows its centre or its top.
+    void WatchSight(const SightLines& sight) {
+        const BallController& ball = *player->ballController;
+        const CameraController& camera = *CameraController::I;
+        const Vec3 position = player->GetPlayerPosition();
+        const bool counts = camera.brain->Live() == camera.playCamera.Get() && !ball.inPipe &&
+                            !ball.travelingInTeleport && !player->rewinding && !LevelController::I->playerInHole &&
+                            IsOnFloor(position);
+        const Vec3 eye = camera.camera->GetObject().WorldPosition();
+        const Object* blocker = counts ? sight.Blocker(eye, position) : nullptr;
+        if (blocker) {
+            blocker = sight.Blocker(eye, position + UP * player->GetBallRadius());
+        }
+        if (blocker && sight.Blocker(position + UP * LOWEST_ROOF, position - UP * ELEMENT_REACH)) {
+            blocker = nullptr;
+        }
+        if (!blocker) {
+            hiddenSince.reset();
+            return;
+        }
+        const double now = GameTime::I->Now();
+        if (!hiddenSince) {
+            hiddenSince = now;
+        } else if (now - *hiddenSince > MOST_SECONDS_HIDDEN && lost.empty()) {
+            lost = fmt::format("behind {} at {} from {}", blocker->Path(), Spelled(position), Spelled(eye));
+        }
+    }
+
+    bool IsOnFloor(Vec3 position) const {
+        const float bottom = position.y - player->GetBallRadius();
+        return std::ranges::any_of(level->GetObject().Get<CoursePlan>()->floor.HeightsAt({position.x, position.z}),
+                                   [bottom](float height) { return bottom > height - 0.1f && bottom < height + 0.6f; });
+    }
+
+    /// The shots that the golfer takes with the starter club, from each spawn.
+    std::vector<int> PlayFromEverySpawn() {
+        player->clubController->InitialLoadClubStats();
+        EXPECT_EQ(std::ssize(level->spawnPositions), MatchController::SPAWN_COUNT);
+        std::vector<int> shots;
+        for (const Object* spawn : level->spawnPositions) {
+            TeeUp(spawn->WorldPosition());
+            GameController::I->shots = {};
+            EXPECT_TRUE(driver->golfer.PlayRound(GameController::MAX_SHOTS))
+                << "from " << Spelled(spawn->WorldPosition()) << " it ended at "
+                << Spelled(player->GetPlayerPosition());
+            shots.push_back(GameController::I->GetRoundShots());
+        }
+        return shots;
+    }
+
     Ref<PlayerController> player;
     Ref<LevelComponentsContainer> level;
+    std::optional<double> hiddenSince;
+    std::string lost;
     RandomStream random{1};
     std::optional<Vec3> lastPosition;
     std::string breach;
 };
 
-TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClub) {
-    player->clubController->InitialLoadClubStats();
-    int total = 0;
-    for (const Object* spawn : level->spawnPositions) {
-        TeeUp(spawn->WorldPosition());
-        GameController::I->shots = {};
-        EXPECT_TRUE(driver->golfer.PlayRound(GameController::MAX_SHOTS))
-            << "from " << Spelled(spawn->WorldPosition()) << " it ended at " << Spelled(player->GetPlayerPosition());
-        total += GameController::I->GetRoundShots();
+TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultShots) {
+    const std::vector<int> shots = PlayFromEverySpawn();
+    const double mean = std::reduce(shots.begin(), shots.end()) / static_cast<double>(shots.size());
+    const float defaultShots = MatchmakingStats::GetDefaultShots(GetParam());
+    fmt::print("{}: default {:.1f}, mean {:.2f}, best {}, worst {}\n", GetParam(), defaultShots, mean,
+               std::ranges::min(shots), std::ranges::max(shots));
+    if (IsStrict()) {
+        EXPECT_NEAR(mean, defaultShots, MOST_SHOTS_OFF_DEFAULT);
     }
-    fmt::print("{}: {:.1f} shots\n", GetParam(), total / static_cast<double>(MatchController::SPAWN_COUNT));
+    EXPECT_LE(std::ranges::max(shots), GameController::MAX_SHOTS);
+}
+
+/// Matchmaking asks for every number of shots from the best that can be had.
+TEST_P(CoursePlayTest, HasBakedOpponentsAsGoodAsTheStarterClub) {
+    if (std::ranges::count(PoolCourses(), GetParam()) == 0) {
+        GTEST_SKIP() << "no match is played here";
+    }
+    if (!IsStrict()) {
+        GTEST_SKIP() << "held with VANTOREL_STRICT_COURSES=1";
+    }
+    const std::vector<ReplayV1> rounds = BakedRounds(GetParam());
+    ASSERT_FALSE(rounds.empty());
+    EXPECT_LE(std::ranges::min(rounds, {}, &ReplayV1::shots).shots, std::ranges::min(PlayFromEverySpawn()));
 }
 
 TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
     player->clubController->SetPowerLevel(Club::MAX_FULL_STATS);
     player->clubController->SetOverpowerLevel(Club::MAX_FULL_STATS);
     World::I->Simulate.Subscribe(this, [this] { WatchForBreaches(); });
+    const SightLines sight(player->GetObject());
+    World::I->FrameEnded.Subscribe(this, [this, &sight] { WatchSight(sight); });
+    std::vector<std::string> lostBalls;
     std::vector<std::string> longRolls;
     for (int count = 0; count < RANDOM_SHOTS; ++count) {
         ASSERT_NO_FATAL_FAILURE(LayBallAtRandom());
@@ -129,6 +356,8 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
 
         lastPosition = from;
         breach.clear();
+        lost.clear();
+        hiddenSince.reset();
         ASSERT_TRUE(player->ballController->Shoot(shot.strength, shot.overpower, from - shot.Direction()));
         driver->RunFrames(2);
         const auto isOver = [this] {
@@ -139,6 +368,13 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
             EXPECT_TRUE(driver->WaitUntil(isOver, 1));
         }
         EXPECT_EQ(breach, "");
+        if (!lost.empty()) {
+            lostBalls.push_back(lost);
+        }
+    }
+    fmt::print("{}: the play camera lost the ball {} times\n", GetParam(), lostBalls.size());
+    if (IsStrict()) {
+        EXPECT_THAT(lostBalls, testing::IsEmpty()) << "the play camera lost the ball";
     }
     EXPECT_THAT(longRolls, testing::SizeIs(testing::Le(MOST_LONG_ROLLS)));
 }

@@ -6,6 +6,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
 #include "game/match/GameController.h"
+#include "opponents/Casting.h"
 #include "support/BakedRounds.h"
 #include "support/GameTest.h"
 
@@ -72,8 +73,18 @@ void ExpectHumanAiming(const std::vector<ReplayV1>& rounds) {
 TEST_F(BakedOpponentsTest, EveryCourseHasTrueRoundsOfEveryStrengthFromEverySpawn) {
     Start().RunFrames(1);
     ASSERT_FALSE(PoolCourses().empty());
-    for (const std::string& course : PoolCourses()) {
+    // Each start makes the catalogue anew.
+    std::vector<std::pair<std::string, bool>> levels;
+    for (const Level* level : Catalogue::I->allLevels) {
+        levels.emplace_back(level->name, level->hasCourse);
+    }
+    std::erase_if(levels, [](const auto& level) { return level.first == "coins_level"; });
+    for (const auto& [course, hasCourse] : levels) {
         SCOPED_TRACE(course);
+        if (!hasCourse) {
+            ADD_FAILURE() << "the level machine lists a course that has no file";
+            continue;
+        }
         Start().StartCourse(course);
         const std::vector<ReplayV1> rounds = BakedRounds(course);
         ASSERT_GE(rounds.size(), 40);
@@ -129,6 +140,7 @@ TEST_F(BakedOpponentsTest, EachShotOfATutorialRoundIsOneMove) {
         EXPECT_EQ(round.spawnPositionIndex, spawn++);
         EXPECT_EQ(round.shots, shots);
         EXPECT_EQ(std::ssize(round.moveEvents), shots);
+        EXPECT_FALSE(Casting::MeetsAWall(round.moveEvents.front()));
         EXPECT_NEAR(round.moveEvents.back().time, round.shootEvents.back().time, 3 * STEP_SECONDS);
     }
 }
