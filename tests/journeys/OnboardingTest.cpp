@@ -428,5 +428,18 @@ TEST_F(OnboardingTest, TheTrophyRoadLessonBegunAgainBehindAWindowKeepsTheStepItR
     EXPECT_THAT(Lessons().SubStage(), testing::AnyOf(SubStages::TrophyRoadProgress, SubStages::TrophyRoadChestClaim));
 }
 
+TEST_F(OnboardingTest, TheTrophyRoadLessonBegunAwayFromHomeBringsPlayIntoViewBeforeItPointsThere) {
+    EnterMenu(Stages::FirstGame);
+    HomeScreen::I->mainBar->SwitchScreen(HomeScreen::TROPHY_ROAD, true);
+    driver->Wait(1);
+    Lessons().InitOnboarding(Stages::TrophyRoad);
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::TrophiesAdded; }, 10));
+    driver->Wait(0.5);
+    EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME);
+    const std::optional<InterfaceNode> target = ArrowTarget();
+    ASSERT_TRUE(target);
+    EXPECT_THAT(target->path, testing::HasSubstr("PlayPlace/Play"));
+}
+
 }  // namespace
 }  // namespace vantorel
