@@ -406,5 +406,40 @@ TEST_F(OnboardingTest, TheRunningStageIsNotStartedAgain) {
     EXPECT_EQ(changes, 0);
 }
 
+// The menu that a match's loading hands back begins the running lesson once more. When a window holds that second
+// beginning back while the first leads on, the lesson must keep to its step: back at the trophies, its arrow would
+// point at Play on the home screen, under the dark, while the road is shown.
+TEST_F(OnboardingTest, TheTrophyRoadLessonBegunAgainBehindAWindowKeepsTheStepItReached) {
+    EnterMenu(Stages::FirstGame);
+    Lessons().InitOnboarding(Stages::TrophyRoad);
+    ASSERT_EQ(Lessons().SubStage(), SubStages::TrophiesAdding);
+    driver->Run("key back");  // the quit window, which the second beginning waits out
+    driver->Wait(0.5);
+    ASSERT_THAT(Windows(), ElementsAre("ApplicationQuitWindow"));
+    Lessons().OnMenuLoaded();
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::TrophiesAdded; }, 10));
+    driver->Wait(0.5);
+    ASSERT_TRUE(FollowArrow());  // Play, which leads to the road
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::TrophyRoadProgress; }, 5));
+    driver->Run("key back");
+    driver->Wait(3);
+    ASSERT_THAT(Windows(), IsEmpty());
+    EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::TROPHY_ROAD);
+    EXPECT_THAT(Lessons().SubStage(), testing::AnyOf(SubStages::TrophyRoadProgress, SubStages::TrophyRoadChestClaim));
+}
+
+TEST_F(OnboardingTest, TheTrophyRoadLessonBegunAwayFromHomeBringsPlayIntoViewBeforeItPointsThere) {
+    EnterMenu(Stages::FirstGame);
+    HomeScreen::I->mainBar->SwitchScreen(HomeScreen::TROPHY_ROAD, true);
+    driver->Wait(1);
+    Lessons().InitOnboarding(Stages::TrophyRoad);
+    ASSERT_TRUE(driver->WaitUntil([] { return Lessons().SubStage() == SubStages::TrophiesAdded; }, 10));
+    driver->Wait(0.5);
+    EXPECT_EQ(HomeScreen::I->mainBar->GetCurrentScreen(), HomeScreen::HOME);
+    const std::optional<InterfaceNode> target = ArrowTarget();
+    ASSERT_TRUE(target);
+    EXPECT_THAT(target->path, testing::HasSubstr("PlayPlace/Play"));
+}
+
 }  // namespace
 }  // namespace vantorel

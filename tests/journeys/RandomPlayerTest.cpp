@@ -4,9 +4,9 @@
 //   - the screen stays dark for DARK_SECONDS with nothing on it that takes a tap;
 //   - the back key changes the windows under the dark, or back cannot empty the windows in the menu;
 //   - at the end, a player who does what the screen asks cannot reach a match.
-// The short form plays SHORT_SEEDS seeds; VANTOREL_RANDOM_SEEDS=20 plays seeds 0 to 19, and
-// VANTOREL_RANDOM_SEED=N replays seed N alone. A failure prints the seed and the last screens the player saw, and
-// draws the last one to random-player-N.png in the working folder.
+// The short form plays SHORT_SEEDS seeds; VANTOREL_RANDOM_SEEDS=20 plays seeds 0 to 19, or 40 to 59 with
+// VANTOREL_RANDOM_FIRST=40 as well, and VANTOREL_RANDOM_SEED=N replays seed N alone. A failure prints the seed and the
+// last screens the player saw, and draws the last one to random-player-N.png in the working folder.
 
 #include <cstdlib>
 #include <deque>
@@ -59,8 +59,9 @@ std::vector<unsigned> Seeds() {
     }
     const char* count = std::getenv("VANTOREL_RANDOM_SEEDS");
     const unsigned seeds = count ? static_cast<unsigned>(std::strtoul(count, nullptr, 10)) : SHORT_SEEDS;
+    const char* first = std::getenv("VANTOREL_RANDOM_FIRST");
     std::vector<unsigned> all(seeds);
-    std::iota(all.begin(), all.end(), 0u);
+    std::iota(all.begin(), all.end(), first ? static_cast<unsigned>(std::strtoul(first, nullptr, 10)) : 0u);
     return all;
 }
 

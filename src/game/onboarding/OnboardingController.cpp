@@ -176,13 +176,16 @@ void OnboardingController::OnSceneLoaded(const std::string& name) {
 Routine OnboardingController::BeginLesson(Stages lesson) {
     using enum OnboardingStage;
     const bool followsAtOnce = lesson == ShotsAndTimeout || lesson == PowerupJump || lesson == PowerupSuperAim;
+    const SubStages before = subStage;
     if (lesson == Controls || lesson == TrophyRoad || (followsAtOnce && !menuLoaded)) {
         co_await Until(IsRoadReady);
     } else if (lesson == Customization) {
         co_await Until(AreBarsReady);
     }
-    // A menu lesson that another one has taken the place of during the wait would undo that one's first step.
-    if (stage != lesson && !IsCourseLesson(lesson)) {
+    // A menu lesson that another one has taken the place of during the wait would undo that one's first step. So would
+    // one that has begun during the wait from another call, such as the menu handed back by a match's loading, and
+    // moved on: it would start again under steps it has already left, and point at what is no longer on screen.
+    if (!IsCourseLesson(lesson) && (stage != lesson || subStage != before)) {
         co_return;
     }
     if (lesson == Controls || followsAtOnce) {

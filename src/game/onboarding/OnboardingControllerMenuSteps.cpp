@@ -228,6 +228,9 @@ void OnboardingController::PerformTrophyRoadStep() {
     case SubStages::TrophiesAdding: {
         const int trophies = TemporaryStorage::I->Trophies > 0 ? TemporaryStorage::I->Trophies : LESSON_TROPHIES;
         Home().tourButton->SetInteractable(false);
+        // The trophies fly in from Play and the arrow that follows points there: the home screen must be the one shown.
+        Home().SetAllowedScreens({HomeScreen::HOME});
+        MainBar().SwitchScreen(HomeScreen::HOME, true);
         Home().SetAllowedScreens({});
         TrophyRoadScreen::I->RestartFill();
         TemporaryStorage::I->Trophies = trophies;
