@@ -59,6 +59,9 @@ std::vector<SheetWorld> ListWorlds() {
                     {.scene = level->sceneName, .name = Localization::I->Phrase(level->translationID)});
             }
         }
+        if (world.courses.empty()) {
+            worlds.pop_back();
+        }
     }
     return worlds;
 }
