@@ -74,7 +74,8 @@ void MakeSheets(const std::filesystem::path& playerFolder, const std::filesystem
     }();
     for (SheetWorld& world : worlds) {
         for (SheetCourse& course : world.courses) {
-            CourseVisit visit(playerFolder, course.scene);
+            // Each course keeps the log of its own run.
+            CourseVisit visit(playerFolder / course.scene, course.scene);
             course.fromAbove = visit.FromAbove();
             course.fromTee = visit.FromTee(TEE_SIZE);
         }
