@@ -1,132 +1,105 @@
-// Photographs one course in the real game, for its picture on the level machine and the trophy road.
+// Photographs the courses in the real game: one for its picture on the level machine and the trophy road, or all of
+// them on contact sheets, from above and from the tee.
 #include <fmt/format.h>
+#include <stb_image_write.h>
 
-#include "drive/Driver.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/camera/Camera.h"
-#include "engine/render/world/Environment.h"
-#include "engine/scene/World.h"
-#include "game/course/layout/CoursePlan.h"
+#include "engine/scene/Localization.h"
+#include "game/data/definitions/Catalogue.h"
+#include "pictures/ContactSheet.h"
+#include "pictures/CourseVisit.h"
 
 namespace vantorel {
 namespace {
 
-constexpr char USAGE[] = "usage: vantorel-pictures PLAYER_FOLDER COURSE OUT.png";
-constexpr char LAUNCH_TIME[] = "2026-03-11T15:00:00";
+constexpr char USAGE[] =
+    "usage: vantorel-pictures PLAYER_FOLDER COURSE OUT.png | vantorel-pictures --sheets PLAYER_FOLDER OUT_FOLDER";
 
-/// The size of a course card, in pixels.
-constexpr glm::ivec2 PICTURE_SIZE{512, 384};
+constexpr std::string_view WORLDS = "ABCDE";
 
-/// Enough for the obstacles to be under way and the ball to rest on the tee.
-constexpr double SETTLE_SECONDS = 1;
+/// As the player first sees a course: a portrait screen, at half the usual size.
+constexpr glm::ivec2 TEE_SIZE{270, 480};
 
-/// In degrees: how far the camera looks down, and how far round from behind the tee it stands.
-constexpr float PITCH = 52;
-constexpr float TURN = 35;
-constexpr float FIELD_OF_VIEW = 34;
+constexpr SheetLayout FROM_ABOVE{
+    .tile = CourseVisit::CARD_SIZE, .columns = 7, .gap = 16, .nameSize = 34, .worldSize = 56};
+constexpr SheetLayout FROM_TEE{.tile = TEE_SIZE, .columns = 11, .gap = 12, .nameSize = 24, .worldSize = 44};
 
-/// In units, round the floor: the island's shore shows, and a little sea.
-constexpr float SHORE = 3.5f;
-constexpr float DISTANCE_STEP = 0.25f;
-constexpr float MOST_DISTANCE = 200;
+/// Small enough for the front page.
+constexpr SheetLayout SMALL{.tile = {160, 120}, .columns = 7, .gap = 6, .nameSize = 15, .worldSize = 20};
+constexpr int SMALL_QUALITY = 85;
 
-/// From behind the tee, turned aside, looking down on the middle of the floor.
-Quat ViewRotation(const CoursePlan& plan) {
-    Vec3 along = plan.hole - plan.tee;
-    along.y = 0;
-    const float yaw = glm::length(along) > 0 ? glm::degrees(std::atan2(along.x, along.z)) : 0;
-    return FromEuler({PITCH, yaw + TURN, 0});
-}
-
-std::vector<Vec3> Corners(Bounds bounds) {
-    bounds.min -= Vec3(SHORE, 1, SHORE);
-    bounds.max += Vec3(SHORE, 0, SHORE);
-    std::vector<Vec3> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        corners.push_back({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                           corner & 4 ? bounds.max.z : bounds.min.z});
-    }
-    return corners;
-}
-
-/// Backs away from the middle until every corner is in the frame.
-Vec3 FramingPosition(const CoursePlan& plan, Quat rotation) {
-    const float aspect = static_cast<float>(PICTURE_SIZE.x) / PICTURE_SIZE.y;
-    const float spreadY = std::tan(glm::radians(FIELD_OF_VIEW) * 0.5f);
-    const Vec2 spread{spreadY * aspect, spreadY};
-    const Vec3 forward = rotation * FORWARD;
-    const std::vector<Vec3> corners = Corners(plan.bounds);
-    const auto fits = [&](Vec3 eye) {
-        return std::ranges::all_of(corners, [&](Vec3 corner) {
-            const Vec3 seen = glm::conjugate(rotation) * (corner - eye);
-            return seen.z > 0 && std::abs(seen.x) <= spread.x * seen.z && std::abs(seen.y) <= spread.y * seen.z;
-        });
-    };
-    float distance = DISTANCE_STEP;
-    while (distance < MOST_DISTANCE && !fits(plan.bounds.Center() - forward * distance)) {
-        distance += DISTANCE_STEP;
-    }
-    return plan.bounds.Center() - forward * distance;
-}
-
-/// From a card's height the haze would veil the course, so it begins beyond the floor's far edge.
-void ClearTheHaze(const CoursePlan& plan, Vec3 eye) {
-    Environment* environment = Environment::Newest();
-    if (!environment) {
-        return;
-    }
-    float farthest = 0;
-    for (const Vec3 corner : Corners(plan.bounds)) {
-        farthest = std::max(farthest, glm::distance(corner, eye));
-    }
-    const float span = environment->fogEnd - environment->fogStart;
-    environment->fogStart = std::max(environment->fogStart, farthest);
-    environment->fogEnd = environment->fogStart + span;
-}
-
-void Photograph(const std::filesystem::path& playerFolder, const std::string& course,
-                const std::filesystem::path& file) {
-    std::filesystem::create_directories(playerFolder);
-    std::filesystem::remove(playerFolder / "save.db");
-    GameLaunch launch;
-    launch.dataFolder = playerFolder;
-    // The developers' start has no intro, and no menu that would cover the course.
-    launch.settings = {"developMenu=true"};
-    launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
-    Driver driver(launch);
-    driver.StartCourse(course);
-    driver.Wait(SETTLE_SECONDS);
-
-    const CoursePlan* plan = World::I->Root().GetInChildren<CoursePlan>();
-    const Camera* playing = Camera::Newest();
-    if (!plan || plan->bounds.IsEmpty() || !playing) {
-        throw std::runtime_error(fmt::format("the course {} has no floor to frame", course));
-    }
-    Object& eye = World::I->Root().AddChild("CoursePicture");
-    Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = FIELD_OF_VIEW;
-    camera.layers = playing->layers;
-    eye.rotation = ViewRotation(*plan);
-    eye.position = FramingPosition(*plan, eye.rotation);
-    ClearTheHaze(*plan, eye.position);
-    // A photograph needs a GL context, which comes with a hidden window.
-    driver.game.Window();
-    if (!Renderer::I->Photograph(camera, PICTURE_SIZE).SavePng(file)) {
+void Save(const Bitmap& picture, const std::filesystem::path& file) {
+    if (!picture.SavePng(file)) {
         throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
     }
+}
+
+/// A photograph as a PNG would be too heavy for a page.
+void SaveJpeg(const Bitmap& picture, const std::filesystem::path& file) {
+    if (!stbi_write_jpg(file.c_str(), picture.width, picture.height, sizeof(Pixel), picture.pixels.data(),
+                        SMALL_QUALITY)) {
+        throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
+    }
+}
+
+void PhotographCard(const std::filesystem::path& playerFolder, const std::string& course,
+                    const std::filesystem::path& file) {
+    Save(CourseVisit(playerFolder, course).FromAbove(), file);
+}
+
+/// Every course that has a file, by world in the order the player meets them, under the names the player reads.
+std::vector<SheetWorld> ListWorlds() {
+    std::vector<SheetWorld> worlds;
+    for (const char element : WORLDS) {
+        SheetWorld& world = worlds.emplace_back();
+        world.name = Localization::I->Phrase(std::string("Levels") + element);
+        for (const Level* level : Catalogue::I->allLevels) {
+            if (level->element == element && level->hasCourse) {
+                world.courses.push_back(
+                    {.scene = level->sceneName, .name = Localization::I->Phrase(level->translationID)});
+            }
+        }
+        if (world.courses.empty()) {
+            worlds.pop_back();
+        }
+    }
+    return worlds;
+}
+
+void MakeSheets(const std::filesystem::path& playerFolder, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::vector<SheetWorld> worlds = [&] {
+        const Lettering tables(playerFolder);
+        return ListWorlds();
+    }();
+    for (SheetWorld& world : worlds) {
+        for (SheetCourse& course : world.courses) {
+            // Each course keeps the log of its own run.
+            CourseVisit visit(playerFolder / course.scene, course.scene);
+            course.fromAbove = visit.FromAbove();
+            course.fromTee = visit.FromTee(TEE_SIZE);
+        }
+    }
+    Lettering lettering(playerFolder);
+    Save(LayOutSheet(worlds, &SheetCourse::fromAbove, FROM_ABOVE, lettering), folder / "from_above.png");
+    Save(LayOutSheet(worlds, &SheetCourse::fromTee, FROM_TEE, lettering), folder / "from_tee.png");
+    SaveJpeg(LayOutSheet(worlds, &SheetCourse::fromAbove, SMALL, lettering), folder / "courses.jpg");
 }
 
 }  // namespace
 }  // namespace vantorel
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        vantorel::Log::Error("{}", vantorel::USAGE);
-        return EXIT_FAILURE;
-    }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
-        vantorel::Photograph(argv[1], argv[2], argv[3]);
+        if (arguments.size() == 3 && arguments[0] == "--sheets") {
+            vantorel::MakeSheets(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3) {
+            vantorel::PhotographCard(arguments[0], std::string(arguments[1]), arguments[2]);
+        } else {
+            vantorel::Log::Error("{}", vantorel::USAGE);
+            return EXIT_FAILURE;
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         vantorel::Log::Error("{}", error.what());
