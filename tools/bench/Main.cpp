@@ -3,6 +3,7 @@
 
 #include "bench/Benchmark.h"
 #include "engine/core/Log.h"
+#include "golfer/NewPlayer.h"
 #include "support/TempFolder.h"
 
 // Runs the benchmarks that the arguments name, or all of them.
@@ -20,11 +21,7 @@ int main(int argc, char** argv) {
         for (const auto& [name, run] : Benchmark::All()) {
             if (wanted.empty() || wanted.contains(name)) {
                 const TempFolder folder;
-                GameLaunch launch;
-                launch.dataFolder = folder.path;
-                launch.settings = {"developMenu=true"};
-                launch.simulatedTime = FromLocal(*ParseLocalTime("2026-03-11T15:00:00"));
-                run(launch);
+                run(NewPlayer(folder.path));
             }
         }
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/match/replay/ReplayCodec.h"
+#include "golfer/NewPlayer.h"
 #include "opponents/Casting.h"
 #include "opponents/ReplayTable.h"
 
@@ -15,22 +16,10 @@ constexpr char USAGE[] =
     "usage: vantorel-opponents course PLAYER_FOLDER COURSE.db | tutorial PLAYER_FOLDER FILE.bytes... | "
     "merge ALL.db COURSE.db...";
 
-constexpr char LAUNCH_TIME[] = "2026-03-11T15:00:00";
 constexpr char TUTORIAL_COURSE[] = "forest_e1";
 
 /// By opponent, which is also its spawn.
 constexpr std::array TUTORIAL_SHOTS{5, 4, 3, 4, 3};
-
-/// The folder keeps the run's log.
-GameLaunch NewPlayer(const std::filesystem::path& folder) {
-    std::filesystem::remove(folder / "save.db");
-    GameLaunch launch;
-    launch.dataFolder = folder;
-    // The developers' start has no intro, and no menu that would cover the course.
-    launch.settings = {"developMenu=true"};
-    launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
-    return launch;
-}
 
 void BakeCourse(const std::filesystem::path& playerFolder, const std::filesystem::path& file) {
     Studio studio(NewPlayer(playerFolder), file.stem());

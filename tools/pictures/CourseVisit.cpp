@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/layout/CoursePlan.h"
-#include "pictures/NewPlayer.h"
+#include "golfer/NewPlayer.h"
 
 namespace vantorel {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Snapshots.h"
-#include "pictures/NewPlayer.h"
+#include "golfer/NewPlayer.h"
 
 namespace vantorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "pictures/NewPlayer.h"
+#include "golfer/NewPlayer.h"
 
 namespace vantorel {
 namespace {
