@@ -288,6 +288,8 @@ TEST_F(CourseLessonsTest, AWeakDragFiresWithoutTheFullPullAndAFullPullHidesTheDi
 
 TEST_F(CourseLessonsTest, TheTutorialMatchPointsAtTheCounterThenAtTheCountdownAndLeadsToTheFirstMatch) {
     EnterMenu(Stages::ShotsAndTimeout);
+    const auto order = [](const char* name) { return Find(name).Get<Canvas>()->sortOrder; };
+    const int ownOrder = order("Onboarding");
     ASSERT_TRUE(WaitForStep(SubStages::Counter, 60));
     ExpectPointedAt(Counter::I->GetObject());
     EXPECT_EQ(Dialog(), Helper::Translate("GetBallInHole"));
@@ -303,12 +305,16 @@ TEST_F(CourseLessonsTest, TheTutorialMatchPointsAtTheCounterThenAtTheCountdownAn
     ASSERT_TRUE(WaitForStep(SubStages::CounterExplained, 40));
     ExpectPointedAt(Counter::I->GetObject());
     EXPECT_EQ(Dialog(), Helper::Translate("TimeoutCounter"));
+    // The counter is explained over the loading screen, which covers the course by then; afterwards the lesson's
+    // canvas goes back to its own order.
+    EXPECT_GT(order("Onboarding"), order("LoadingScreen"));
     driver->Wait(1.1);
     TapTarget(Counter::I->GetObject());
     EXPECT_EQ(Lessons().SubStage(), SubStages::CounterExplained) << "a tap on the counter keeps it";
     driver->Tap(Vec2(270, 300));
     EXPECT_EQ(Lessons().SubStage(), SubStages::CounterCanExplain);
     EXPECT_FALSE(Overlay().IsActive());
+    EXPECT_EQ(order("Onboarding"), ownOrder);
     ASSERT_GT(Counter::I->SecondsLeft(), 1);
     TapTarget(Counter::I->GetObject());
     EXPECT_EQ(Lessons().SubStage(), SubStages::CounterExplained) << "a tap on the counter explains it again";

@@ -117,6 +117,7 @@ void UnlockTestingWindow::Create() {
         }
     });
     ApplySavedTestingTables(*TemporaryStorage::I);
+    RefreshClubParts();
     for (std::size_t table = 0; table < inputs.size(); ++table) {
         const TestingTable& edited = TESTING_TABLES[table];
         inputs[table]->text = TestingTable::Join(TemporaryStorage::I->*edited.table);
@@ -163,12 +164,16 @@ std::string UnlockTestingWindow::SetValuesForTesting(bool updateParts) {
         TemporaryStorage::I->*TESTING_TABLES[table].table = std::move(values[table]);
     }
     if (updateParts) {
-        // Whatever shows a club's upgrade state looks again against the new table.
-        for (Club* club : TemporaryStorage::I->Clubs()) {
-            club->SetParts(club->Parts());
-        }
+        RefreshClubParts();
     }
     return {};
+}
+
+void UnlockTestingWindow::RefreshClubParts() {
+    // Whatever shows a club's upgrade state looks again against the parts table.
+    for (Club* club : TemporaryStorage::I->Clubs()) {
+        club->SetParts(club->Parts());
+    }
 }
 
 void UnlockTestingWindow::Update() {

@@ -52,6 +52,7 @@ public:
     void UpdateTexts();
 
 private:
+    static void RefreshClubParts();
     void Create() override;
     void Update() override;
 

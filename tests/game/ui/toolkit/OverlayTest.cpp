@@ -136,12 +136,5 @@ TEST_F(OverlayTest, TheBackKeyLeavesTheWindowUnderTheDark) {
     EXPECT_THAT(SharedWindowManager::OpenedWindowNames(), IsEmpty());
 }
 
-TEST_F(OverlayTest, ItGoesBackToItsOwnOrderAfterTheLoadingScreen) {
-    const int own = Order();
-    Overlay().SetOnTopOfLoading(true);
-    Overlay().SetOnTopOfLoading(false);
-    EXPECT_EQ(Order(), own);
-}
-
 }  // namespace
 }  // namespace vantorel
