@@ -113,7 +113,6 @@ public:
     void WindowOpened(WindowBase* window, bool opened);
 
     Event<std::optional<Stages>> OnboardingStageChanged;
-    Event<WindowBase*, bool> WindowChanged;
 
     /// A lesson's text begins or ceases to dim the match.
     Event<bool> OnOverlayDisplayed;

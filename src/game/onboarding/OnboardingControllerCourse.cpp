@@ -7,7 +7,6 @@
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/hud/Counter.h"
 #include "game/ui/hud/UIController.h"
-#include "game/ui/menus/settings/NameChangeWindow.h"
 #include "game/ui/toolkit/displays/UIHand.h"
 
 namespace vantorel {
@@ -45,12 +44,6 @@ void OnboardingController::ListenToMatch() {
     Counter::I->CountdownUpdated.Subscribe(this, &OnboardingController::CountdownUpdated);
     OnboardingStageChanged.Subscribe(this, &OnboardingController::EndCourseDemands);
     SceneController::I->gameLevelWillUnload.Subscribe(this, &OnboardingController::EndCourseDemands);
-    // The practice course ends once the player has a name.
-    WindowChanged.Subscribe(this, [this](const WindowBase* window, bool opened) {
-        if (!opened && stage == Stages::Controls && dynamic_cast<const NameChangeWindow*>(window)) {
-            InitOnboarding(Stages::ShotsAndTimeout);
-        }
-    });
 }
 
 void OnboardingController::EndCourseDemands() {

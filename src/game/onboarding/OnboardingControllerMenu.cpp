@@ -98,14 +98,16 @@ void OnboardingController::ClubUpgraded() {
 }
 
 void OnboardingController::WindowOpened(WindowBase* window, bool opened) {
-    WindowChanged.Raise(window, opened);
+    // The practice course ends once the player has a name, which is asked on the course, before any menu.
+    if (stage == Stages::Controls && !opened && dynamic_cast<NameChangeWindow*>(window)) {
+        InitOnboarding(Stages::ShotsAndTimeout);
+        return;
+    }
     if (!menuLoaded) {
         return;
     }
     const bool resultsClosed = !opened && dynamic_cast<FinalResultWindow*>(window);
-    if (stage == Stages::Controls && !opened && dynamic_cast<NameChangeWindow*>(window)) {
-        InitOnboarding(Stages::ShotsAndTimeout);
-    } else if (resultsClosed && (stage == Stages::FirstGame || stage == Stages::SecondGame)) {
+    if (resultsClosed && (stage == Stages::FirstGame || stage == Stages::SecondGame)) {
         ResultsClosed();
     } else if (IsLedToPlay()) {
         FollowWindows(window, opened);
