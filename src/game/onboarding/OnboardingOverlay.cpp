@@ -178,6 +178,10 @@ void OnboardingOverlay::PlaceArrow() {
     if (!arrow.IsActive()) {
         return;
     }
+    // The fingertip stands at the middle of the target's near edge, measured on screen, so that it points at the
+    // target whatever its pivot or nesting; the dialog then keeps a gap of one offset beyond the hand, measured from
+    // its own centre. Placing by the pivot and fixed shifts put the hand beside small targets and the dialog over
+    // large ones.
     const Object& space = *arrow.Parent();
     const Vec2 point = TargetPoint(space, *arrowTarget, down);
     const float y = down ? point.y + arrowOffset : point.y - arrowOffset;
