@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/definitions/Customization.h"
@@ -203,11 +204,16 @@ protected:
     }
 
     /// Plays on from the end of the first lessons until every power-up up to `last` has been taught and a match
-    /// against others has begun.
-    void PlayThroughPowerupLessons(Enums::Powerup last, int steps) {
+    /// against others has begun. `atEachStep` runs whenever a power-up's lesson has moved on to another step.
+    void PlayThroughPowerupLessons(Enums::Powerup last, int steps, const std::function<void()>& atEachStep = {}) {
         const auto isDone = [last] { return Player().IsPowerupExplained(last) && IsMatch() && Driver::CanShoot(); };
+        SubStages before = Lessons().SubStage();
         for (int step = 0; step < steps && !isDone(); ++step) {
             TakeNextStep();
+            const bool movedOn = std::exchange(before, Lessons().SubStage()) != before;
+            if (atEachStep && movedOn && Lessons().PowerupOnboarding()) {
+                atEachStep();
+            }
         }
         EXPECT_TRUE(isDone()) << "stuck at stage " << (Lessons().Stage() ? static_cast<int>(*Lessons().Stage()) : -1)
                               << ", step " << static_cast<int>(Lessons().SubStage()) << " with "
@@ -303,6 +309,18 @@ protected:
         return reached && !HasFailure();
     }
 
+    /// Presses back, and resumes the round if that paused it.
+    void PauseAndResume() {
+        driver->Run("key back");
+        driver->Wait(1);
+        const std::vector<InterfaceNode> nodes = InterfaceNode::List();
+        if (std::ranges::any_of(nodes, [](const InterfaceNode& node) { return node.path.ends_with("Resume"); })) {
+            driver->Tap("SettingsPage/Resume");
+            driver->Wait(0.2);
+        }
+        EXPECT_GT(GameTime::I->scale, 0) << "still paused at step " << static_cast<int>(Lessons().SubStage());
+    }
+
     static bool IsOffered() { return Windows() == std::vector<std::string>{"BuyBoosterWindow"}; }
 
     /// As a player past the road's last power-up who has been taught those before `powerup`, and none since.
@@ -387,6 +405,11 @@ TEST_F(OnboardingTest, AKillAtAnyStepOfAPowerupLessonLeavesItTaughtAndLeadsOnToT
         for (int kill = 0; KillInPowerupLesson(powerup, kill); ++kill) {
         }
     }
+}
+
+TEST_F(OnboardingTest, APauseAtAnyStepOfAPowerupLessonResumesTheLesson) {
+    EnterMenu(Stages::OnboardingFinished, [] { PastThePowerupsFrom(Enums::Powerup::Jump); });
+    PlayThroughPowerupLessons(Enums::Powerup::SuperAim, 600, [this] { PauseAndResume(); });
 }
 
 TEST_F(OnboardingTest, ANewWorldClosedAwayFromHomeOpensThePassLessonOnlyBeforeIt) {
