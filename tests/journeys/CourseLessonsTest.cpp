@@ -484,6 +484,24 @@ TEST_F(CourseLessonsTest, ATapSkipsTheWaitAfterTheSuperAimReset) {
     EXPECT_EQ(Lessons().SubStage(), SubStages::PowerupUnlocked);
 }
 
+TEST_F(CourseLessonsTest, ATapOnThePausePageDuringTheSuperAimResetIsThePagesAlone) {
+    UnlockPowerup(Enums::Powerup::SuperAim);
+    BeginPowerupLesson(Enums::Powerup::SuperAim);
+    Putt();
+    ASSERT_TRUE(WaitForStep(SubStages::BallReset, 30));
+    driver->Run("key back");
+    driver->Wait(1.5);
+    ASSERT_TRUE(IsShown("SettingsPage/Resume"));
+    EXPECT_EQ(Lessons().SubStage(), SubStages::BallReset) << "the wait holds while the round is paused";
+    driver->Tap("SettingsPage/Resume");
+    EXPECT_FALSE(LevelController::I->paused);
+    EXPECT_EQ(Lessons().SubStage(), SubStages::BallReset);
+    ASSERT_TRUE(WaitForStep(SubStages::PowerupUnlocked, 3.5));
+    TapTarget(PowerupButton(Enums::Powerup::SuperAim));
+    EXPECT_EQ(Lessons().SubStage(), SubStages::PullOrRotate);
+    EXPECT_TRUE(driver->WaitUntil(Driver::CanShoot, 3));
+}
+
 TEST_F(CourseLessonsTest, WhatALessonAskedOfTheShotsEndsWithIt) {
     UnlockPowerup(Enums::Powerup::SuperAim);
     BeginPowerupLesson(Enums::Powerup::SuperAim);

@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <ranges>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/definitions/Customization.h"
@@ -20,6 +22,7 @@ namespace vantorel {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Stages = OnboardingStage;
 using SubStages = OnboardingController::SubStages;
@@ -31,7 +34,9 @@ protected:
 
     /// Shoots, or taps what the lesson points at, or else whatever leads on.
     void TakeNextStep() {
-        if (Driver::CanShoot()) {
+        if (Lessons().PowerupOnboarding() && (FollowArrow() || driver->golfer.TurnAsAsked())) {
+            // A power-up's lesson points at its button, and its hand may ask for a turn of the view, before the shot.
+        } else if (Driver::CanShoot()) {
             if (comesLast && IsMatch()) {
                 driver->Wait(1);  // the others finish, and the clock runs out on this player
             } else {
@@ -143,6 +148,10 @@ protected:
 
     /// Where no lesson points: a claim, the road's next reward, the way home, or the pass's close once it is done.
     void TapAWayOn() {
+        // The gems ladder opens by itself before the week's first match.
+        if (CloseWeeklyEvent()) {
+            return;
+        }
         // The club is upgraded; the pass, looked at for a while, offers nothing more.
         const std::vector<std::string> windows = Windows();
         if (windows == std::vector<std::string>{"EquipmentWindow"}) {
@@ -177,17 +186,55 @@ protected:
 
     /// Plays until the lesson has taken `count` steps; false when it ended before that.
     bool PlaySteps(int count) {
-        const std::optional<Stages> lesson = Lessons().LastStage();
+        const std::optional<Stages> lesson = Lesson();
         SubStages last = Lessons().SubStage();
         for (int step = 0, taken = 0; taken < count; ++step) {
-            if (step > 600 || Lessons().LastStage() != lesson) {
+            if (step > 600 || Lesson() != lesson) {
                 return false;
             }
             TakeNextStep();
             taken += std::exchange(last, Lessons().SubStage()) != last ? 1 : 0;
         }
-        return Lessons().LastStage() == lesson;
+        return Lesson() == lesson;
     }
+
+    /// The lesson of a power-up while one runs on top of the saved stage, or else the saved one.
+    static std::optional<Stages> Lesson() {
+        return Lessons().PowerupOnboarding() ? Lessons().Stage() : Lessons().LastStage();
+    }
+
+    /// Plays on from the end of the first lessons until every power-up up to `last` has been taught and a match
+    /// against others has begun. `atEachStep` runs whenever a power-up's lesson has moved on to another step.
+    void PlayThroughPowerupLessons(Enums::Powerup last, int steps, const std::function<void()>& atEachStep = {}) {
+        const auto isDone = [last] { return Player().IsPowerupExplained(last) && IsMatch() && Driver::CanShoot(); };
+        SubStages before = Lessons().SubStage();
+        for (int step = 0; step < steps && !isDone(); ++step) {
+            TakeNextStep();
+            const bool movedOn = std::exchange(before, Lessons().SubStage()) != before;
+            if (atEachStep && movedOn && Lessons().PowerupOnboarding()) {
+                atEachStep();
+            }
+        }
+        EXPECT_TRUE(isDone()) << "stuck at stage " << (Lessons().Stage() ? static_cast<int>(*Lessons().Stage()) : -1)
+                              << ", step " << static_cast<int>(Lessons().SubStage()) << " with "
+                              << testing::PrintToString(Windows());
+    }
+
+    /// Every stage of a journey: the first lessons in order, then the lesson of each power-up up to `last`, each of
+    /// which leads back to the end of the first lessons.
+    static std::vector<Stages> JourneyStages(Enums::Powerup last) {
+        std::vector<Stages> all;
+        for (int stage = 0; stage <= static_cast<int>(Stages::OnboardingFinished); ++stage) {
+            all.push_back(static_cast<Stages>(stage));
+        }
+        for (int powerup = 0; powerup <= static_cast<int>(last); ++powerup) {
+            all.push_back(LessonOf(powerup));
+            all.push_back(Stages::OnboardingFinished);
+        }
+        return all;
+    }
+
+    static Stages LessonOf(int powerup) { return static_cast<Stages>(static_cast<int>(Stages::PowerupJump) + powerup); }
 
     /// As if the app had been killed: the same folder, launched again.
     void Relaunch() {
@@ -220,6 +267,74 @@ protected:
         return reached && !HasFailure();
     }
 
+    /// In a folder of its own, kills the game after the `kill`th step of the power-up's lesson, counting the offer of
+    /// the power-up as one, launches it again and plays on through the lessons left to a match. False when the
+    /// lesson ends before that step.
+    bool KillInPowerupLesson(Enums::Powerup powerup, int kill) {
+        SCOPED_TRACE(fmt::format("power-up {}, killed after {} steps", static_cast<int>(powerup), kill));
+        ForgetSave();
+        EnterMenu(Stages::OnboardingFinished, [powerup] { PastThePowerupsFrom(powerup); });
+        for (int step = 0; step < 20 && !Lessons().PowerupOnboarding() && !IsOffered(); ++step) {
+            TakeNextStep();
+        }
+        if (IsOffered() && kill > 0) {
+            TakeNextStep();
+            --kill;
+            EXPECT_TRUE(Lessons().PowerupOnboarding()) << "the offer is not taken";
+        }
+        const bool begun = Lessons().PowerupOnboarding();
+        const bool reached = (begun || IsOffered()) && PlaySteps(kill);
+        EXPECT_TRUE(begun || IsOffered()) << "the power-up is not taught";
+        if (reached) {
+            MenuTest::KillAndRelaunch();
+            // A lesson is not saved: once it has begun, it is over.
+            EXPECT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
+            EXPECT_FALSE(Lessons().PowerupOnboarding());
+            EXPECT_EQ(Player().IsPowerupExplained(powerup), begun);
+            std::vector<Stages> lessons;
+            Lessons().OnboardingStageChanged.Subscribe(this, [&](std::optional<Stages> stage) {
+                if (Lessons().PowerupOnboarding()) {
+                    lessons.push_back(*stage);
+                }
+            });
+            PlayThroughPowerupLessons(Enums::Powerup::SuperAim, 600);
+            std::vector<Stages> left;
+            for (int next = static_cast<int>(powerup) + (begun ? 1 : 0); next < Enums::powerupCount; ++next) {
+                left.push_back(LessonOf(next));
+            }
+            EXPECT_THAT(lessons, ElementsAreArray(left));
+            EXPECT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
+        }
+        driver.reset();
+        return reached && !HasFailure();
+    }
+
+    /// Presses back, and resumes the round if that paused it.
+    void PauseAndResume() {
+        driver->Run("key back");
+        driver->Wait(1);
+        const std::vector<InterfaceNode> nodes = InterfaceNode::List();
+        if (std::ranges::any_of(nodes, [](const InterfaceNode& node) { return node.path.ends_with("Resume"); })) {
+            driver->Tap("SettingsPage/Resume");
+            driver->Wait(0.2);
+        }
+        EXPECT_GT(GameTime::I->scale, 0) << "still paused at step " << static_cast<int>(Lessons().SubStage());
+    }
+
+    static bool IsOffered() { return Windows() == std::vector<std::string>{"BuyBoosterWindow"}; }
+
+    /// As a player past the road's last power-up who has been taught those before `powerup`, and none since.
+    static void PastThePowerupsFrom(Enums::Powerup powerup) {
+        Player().Trophies = LAST_POWERUP_TROPHIES;
+        ClaimReachedRanks();
+        for (const auto each : {Enums::Powerup::Jump, Enums::Powerup::Ghost, Enums::Powerup::SuperAim}) {
+            Player().SetPowerupUnlocked(each);
+            if (each < powerup) {
+                Player().SetPowerupExplained(each);
+            }
+        }
+    }
+
     /// As a player who reaches this lesson: a match won from here on reaches the rank that ends it.
     static void NearTheEndOf(Stages lesson) {
         Player().Trophies = lesson == Stages::SecondGame    ? 10   // the new world at 15
@@ -232,13 +347,14 @@ protected:
     }
 
     static constexpr int FIRST_CLUB_TROPHIES = 15;
+    static constexpr int LAST_POWERUP_TROPHIES = 350;
 
     /// In pixels, from the fingertip toward what it points at.
     static constexpr float PROBE_PIXELS = 20;
 
-    // Play leads to the trophy road while a rank waits there, whose claim leads home again.
-    static constexpr std::array WAYS_ON{"PlayPlace/Play",        "StartMatch",  "Body/Claim", "Free/Badge/Count",
-                                        "Exclusive/Badge/Count", "Buttons/Tab2"};
+    // Play leads to the trophy road while a rank waits there, whose claim leads home again; a new power-up is tried.
+    static constexpr std::array WAYS_ON{"PlayPlace/Play",        "StartMatch",   "Body/Claim", "Free/Badge/Count",
+                                        "Exclusive/Badge/Count", "Buttons/Tab2", "TryIt"};
 
     bool comesLast = false;
 };
@@ -255,9 +371,16 @@ TEST_F(OnboardingTest, ANewPlayerIsLedThroughEveryStageByPlayingAlone) {
     EXPECT_TRUE(Player().GemsMadnessUnlocked);
     EXPECT_GT(FirstClub().level, 0);
     EXPECT_FALSE(Overlay().IsActive());
+
+    // The matches won from here bring the power-ups on the trophy road, and each is taught before the next match.
+    PlayThroughPowerupLessons(Enums::Powerup::SuperAim, 20000);
+    EXPECT_THAT(stages, ElementsAreArray(JourneyStages(Enums::Powerup::SuperAim)));
 }
 
+// The short form plays on to the first power-up's lesson; VANTOREL_LONG_JOURNEYS=1 plays on through all three, some
+// two hundred matches more.
 TEST_F(OnboardingTest, APlayerWhoComesLastInEveryMatchIsLedToTheEndAsWell) {
+    const Enums::Powerup last = std::getenv("VANTOREL_LONG_JOURNEYS") ? Enums::Powerup::SuperAim : Enums::Powerup::Jump;
     launch.settings.clear();
     Start();
     comesLast = true;
@@ -266,6 +389,8 @@ TEST_F(OnboardingTest, APlayerWhoComesLastInEveryMatchIsLedToTheEndAsWell) {
     PlayUntil(Stages::OnboardingFinished, 20000);
     ASSERT_EQ(Lessons().LastStage(), Stages::OnboardingFinished);
     EXPECT_EQ(stages.size(), static_cast<std::size_t>(Stages::OnboardingFinished) + 1);
+    PlayThroughPowerupLessons(last, 40000);
+    EXPECT_THAT(stages, ElementsAreArray(JourneyStages(last)));
 }
 
 TEST_F(OnboardingTest, AKillAtAnyStepOfAMenuLessonResumesItAndLeadsOnToTheNext) {
@@ -273,6 +398,18 @@ TEST_F(OnboardingTest, AKillAtAnyStepOfAMenuLessonResumesItAndLeadsOnToTheNext) 
         for (int kill = 0; KillAndRelaunch(static_cast<Stages>(saved), kill); ++kill) {
         }
     }
+}
+
+TEST_F(OnboardingTest, AKillAtAnyStepOfAPowerupLessonLeavesItTaughtAndLeadsOnToTheNext) {
+    for (const auto powerup : {Enums::Powerup::Jump, Enums::Powerup::Ghost, Enums::Powerup::SuperAim}) {
+        for (int kill = 0; KillInPowerupLesson(powerup, kill); ++kill) {
+        }
+    }
+}
+
+TEST_F(OnboardingTest, APauseAtAnyStepOfAPowerupLessonResumesTheLesson) {
+    EnterMenu(Stages::OnboardingFinished, [] { PastThePowerupsFrom(Enums::Powerup::Jump); });
+    PlayThroughPowerupLessons(Enums::Powerup::SuperAim, 600, [this] { PauseAndResume(); });
 }
 
 TEST_F(OnboardingTest, ANewWorldClosedAwayFromHomeOpensThePassLessonOnlyBeforeIt) {

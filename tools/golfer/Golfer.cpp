@@ -86,6 +86,16 @@ bool Golfer::Putt() {
     return false;
 }
 
+bool Golfer::TurnAsAsked() {
+    if (!LessonAsksForTurn()) {
+        return false;
+    }
+    for (const double deadline = Now() + PATIENCE_SECONDS; LessonAsksForTurn() && Now() < deadline; engine.RunFrame()) {
+        finger.TurnCamera(YawToHole());
+    }
+    return true;
+}
+
 bool Golfer::AwaitTurn() {
     const double deadline = Now() + LONGEST_TURN_SECONDS;
     do {

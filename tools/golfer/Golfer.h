@@ -20,6 +20,10 @@ public:
     /// Runs frames until it has released one shot. False when none could be fired within a few seconds.
     bool Putt();
 
+    /// Turns the camera toward the hole with strokes across the course, as a lesson asks before its shot. False when
+    /// none asks for that.
+    bool TurnAsAsked();
+
     /// Runs frames until the next shot can be played. False when the round is over instead, or that takes too long.
     bool AwaitTurn();
 

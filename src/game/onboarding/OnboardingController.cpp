@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/SaveFile.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/GameTime.h"
 #include "engine/ui/Interface.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/TemporaryStorage.h"
@@ -156,7 +157,9 @@ void OnboardingController::Start() {
 
 void OnboardingController::Update() {
     const std::chrono::duration<float> shortest(minimalTextDisplaySeconds);
-    if (!Input::I->WasPointerPressed() || Clock::I->Now() - tutorialTextOpenTime < shortest) {
+    // A paused round holds the waits that a tap would skip, and its page takes the taps.
+    const bool isPaused = GameTime::I->scale == 0;
+    if (isPaused || !Input::I->WasPointerPressed() || Clock::I->Now() - tutorialTextOpenTime < shortest) {
         return;
     }
     const auto rule = std::ranges::find_if(TAP_RULES, [this](const TapRule& one) { return IsAt(one.stage, one.from); });
