@@ -28,6 +28,9 @@ public:
     /// Spreads the building of shaders over the first frames. Call it before each, whether it shows the world or not.
     void WarmUp() { painter.WarmUp(); }
 
+    /// Once every usual shader has been built.
+    bool IsWarm() const { return painter.IsWarm(); }
+
     /// What a camera sees, with smooth edges. The camera need not be on.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 

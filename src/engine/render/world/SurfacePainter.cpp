@@ -205,6 +205,10 @@ void SurfacePainter::WarmUp() {
     End();
 }
 
+bool SurfacePainter::IsWarm() const {
+    return warmedUp == std::size(USUAL_FEATURES);
+}
+
 void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {
     glViewport(0, 0, frameSize.x, frameSize.y);
     glDisable(GL_SCISSOR_TEST);
