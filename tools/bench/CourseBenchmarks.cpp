@@ -2,17 +2,19 @@
 
 #include "bench/Benchmark.h"
 #include "drive/Driver.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/round/SceneController.h"
 #include "game/match/MatchController.h"
 #include "game/match/OpponentController.h"
+#include "game/ui/hud/UIController.h"
 #include "support/BakedRounds.h"
 
 namespace vantorel {
 namespace {
 
-constexpr int WARM_UP_FRAMES = 10;
+constexpr double LONGEST_WARM_UP = 30;
 constexpr int FRAMES_A_SHOT = 150;
 constexpr int FRAMES_A_COURSE = 600;
 
@@ -82,9 +84,10 @@ std::vector<std::string> CoursesToMeasure() {
 
 const Benchmark COURSES("courses", [](const GameLaunch& launch) {
     Driver driver(InWindow(launch));
-    driver.StartCourse(SceneController::ListGameLevels().back());
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        DrawFrame(driver.game);
+    // As the game does behind its intro, before a player can reach any course.
+    if (!DrawUntil(
+            driver, [] { return UIController::I != nullptr && Renderer::I->IsWarm(); }, LONGEST_WARM_UP)) {
+        throw std::runtime_error("the game did not warm up");
     }
     for (const std::string& course : CoursesToMeasure()) {
         MeasureCourse(driver, course);

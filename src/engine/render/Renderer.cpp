@@ -34,6 +34,7 @@ auto EffectRank(const Effect* effect) {
 }  // namespace
 
 void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
+    LoadAhead();
     const Camera* camera = Camera::Newest();
     if (!camera) {
         trianglesDrawn = 0;
@@ -55,6 +56,17 @@ Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
     target.Bind();
     DrawWorld(camera, size, 0);
     return target.Read();
+}
+
+void Renderer::LoadAhead() {
+    for (const Model* model : Model::All()) {
+        if (const SurfaceTexture& texture = model->material.texture) {
+            texture.Get();
+        }
+    }
+    for (const Effect* effect : Effect::All()) {
+        effect->LoadAhead();
+    }
 }
 
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows) {

@@ -28,6 +28,9 @@ public:
     /// Spreads the building of shaders over the first frames. Call it before each, whether it shows the world or not.
     void WarmUp() { painter.WarmUp(); }
 
+    /// Once every usual shader has been built.
+    bool IsWarm() const { return painter.IsWarm(); }
+
     /// What a camera sees, with smooth edges. The camera need not be on.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 
@@ -40,6 +43,9 @@ public:
     std::function<std::optional<GroundSpot>(Vec3 from, float reach)> findGround;
 
 private:
+    /// Loads the pictures of whatever is switched on, in sight or not, so that neither a turn of the camera nor the
+    /// first shot waits for one: a course's are all loaded with its first frame.
+    static void LoadAhead();
     void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows);
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);

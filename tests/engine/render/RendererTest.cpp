@@ -2,6 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/effects/Ribbon.h"
 #include "engine/render/flat/Atlas.h"
 #include "support/WorldTest.h"
 
@@ -139,6 +140,22 @@ TEST_F(RendererTest, TexturesLieTheRightWayUpAndOutliveTheirContext) {
         EXPECT_EQ(SeenAt({0, 0, -2}), BLUE);
         OpenWindow();
     }
+}
+
+TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
+    Object& scene = Stage(R"(<Model name="Sign" position="0 30 0"><part shape="Plane" size="1"/></Model>
+        <Ribbon name="Trail" position="0 1 0"/>)");
+    int painted = 0;
+    const auto paint = [&painted] {
+        ++painted;
+        return Bitmap(1, 1);
+    };
+    scene.Find("Sign")->Get<Model>()->material.texture = SurfaceTexture(paint);
+    scene.Find("Trail")->Get<Ribbon>()->texture = SurfaceTexture(paint);
+    Frame();
+    EXPECT_EQ(painted, 2);
+    Frame();
+    EXPECT_EQ(painted, 2);
 }
 
 TEST_F(RendererTest, PhotographsAreSmoothedFrames) {

@@ -48,7 +48,7 @@ void Particles::Emit(EffectBatch& batch, const View& view) const {
     if (!sprite || !IsAlive()) {
         return;
     }
-    const Texture& page = Atlas::I->TextureOf(sprite->page, Atlas::I->LevelFor(sprite->page, PIXELS_PER_UNIT));
+    const Texture& page = Atlas::I->TextureOf(sprite->page, LevelOfPage());
     batch.SetLook({&page, blend, onTop});
     for (const Particle& particle : simulation.Particles(object->DrawnPose())) {
         const auto [right, up] = AxesOf(particle, view);
@@ -64,6 +64,12 @@ void Particles::Emit(EffectBatch& batch, const View& view) const {
         } else {
             batch.AddStrip(std::array{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})});
         }
+    }
+}
+
+void Particles::LoadAhead() const {
+    if (sprite) {
+        Atlas::I->Prepare(sprite->page, LevelOfPage());
     }
 }
 
@@ -108,6 +114,10 @@ void Particles::LateUpdate() {
     if (IsAlive()) {
         simulation.Advance(GameTime::I->Delta(), object->DrawnPose());
     }
+}
+
+int Particles::LevelOfPage() const {
+    return Atlas::I->LevelFor(sprite->page, PIXELS_PER_UNIT);
 }
 
 std::pair<Vec3, Vec3> Particles::AxesOf(const Particle& particle, const View& view) const {

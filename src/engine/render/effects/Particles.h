@@ -13,6 +13,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Emit(EffectBatch& batch, const View& view) const override;
+    void LoadAhead() const override;
 
     void Play();
 
@@ -42,6 +43,9 @@ private:
     void SwitchedOn() override;
     void SwitchedOff() override;
     void LateUpdate() override;
+
+    /// The size of the sprite's page that is drawn.
+    int LevelOfPage() const;
 
     /// Along the sprite's width and height.
     std::pair<Vec3, Vec3> AxesOf(const Particle& particle, const View& view) const;

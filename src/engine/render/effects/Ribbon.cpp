@@ -47,6 +47,12 @@ void Ribbon::Emit(EffectBatch& batch, const View& view) const {
     batch.AddStrip(edges);
 }
 
+void Ribbon::LoadAhead() const {
+    if (texture) {
+        texture.Get();
+    }
+}
+
 void Ribbon::SwitchedOff() {
     Effect::SwitchedOff();
     Clear();

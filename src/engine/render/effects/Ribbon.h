@@ -13,6 +13,7 @@ class Ribbon final : public Effect {
 public:
     void Describe(Fields& fields) override;
     void Emit(EffectBatch& batch, const View& view) const override;
+    void LoadAhead() const override;
 
     void Clear() { marks.clear(); }
 

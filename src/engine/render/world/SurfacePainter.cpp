@@ -33,6 +33,8 @@ constexpr unsigned USUAL_FEATURES[] = {
     FOGGED | PLACED | LIT | GLOSSY,
     FOGGED | PLACED | LIT | GLOSSY | TEXTURED,
     FOGGED | PLACED | SEE_THROUGH,
+    FOGGED | PLACED | LIT | SEE_THROUGH,
+    FOGGED | PLACED | TEXTURED | SEE_THROUGH,
     FOGGED | SEE_THROUGH,
     FOGGED | SEE_THROUGH | TEXTURED,
     SEE_THROUGH | TEXTURED,
@@ -201,6 +203,10 @@ void SurfacePainter::WarmUp() {
              true, false);
     speck.Buffer().Draw();
     End();
+}
+
+bool SurfacePainter::IsWarm() const {
+    return warmedUp == std::size(USUAL_FEATURES);
 }
 
 void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {

@@ -31,6 +31,7 @@ public:
     /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
     /// before a frame is drawn.
     void WarmUp();
+    bool IsWarm() const;
 
     /// In place of a frame, when there is nothing to see.
     static void Clear(glm::ivec2 frameSize, Color color);
