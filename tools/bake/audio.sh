@@ -8,6 +8,8 @@ readonly SOUND_BANK=/usr/share/sounds/sf2/TimGM6mb.sf2
 # In dB below full scale. A one-shot is measured by its loudest tenth of a second, a loop by its average.
 readonly ONE_SHOT_LOUDNESS=-17 LOOP_LOUDNESS=-24 CEILING=-3 LAYER_HEADROOM=-24
 readonly CROSSFADE_SECONDS=2
+# Of the Ogg encoder. The loops, one for each course and screen, are most of the sound by length: theirs is lower.
+readonly ONE_SHOT_QUALITY=3 LOOP_QUALITY=0
 
 source=$1
 output=$2
@@ -106,11 +108,13 @@ ear=(highpass 100 treble 4 1500)
 if [ -n "$loop" ]; then
     fold "$(calculate "$loop * $seconds_per_unit * $RATE")"
     wanted="$LOOP_LOUDNESS - ($(measure "RMS lev" "${ear[@]}"))"
+    quality=$LOOP_QUALITY
 else
     sox "$work/wet.sox" "$work/cut.sox" reverse silence 1 1s -62d fade t 0.005 reverse
     wanted="$ONE_SHOT_LOUDNESS - ($(measure "RMS Pk" "${ear[@]}" pad 0.5 0.5))"
+    quality=$ONE_SHOT_QUALITY
 fi
 wanted="$wanted + ($level)"
 allowed="$CEILING - ($(measure "Pk lev"))"
-sox "$work/cut.sox" -C 3 "$work/baked.ogg" gain "$(calculate "($wanted < $allowed ? $wanted : $allowed)")"
+sox "$work/cut.sox" -C "$quality" "$work/baked.ogg" gain "$(calculate "($wanted < $allowed ? $wanted : $allowed)")"
 mv "$work/baked.ogg" "$output"

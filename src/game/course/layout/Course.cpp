@@ -1,5 +1,7 @@
 #include "game/course/layout/Course.h"
 
+#include "engine/audio/Sound.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/TreeBuilder.h"
@@ -92,6 +94,18 @@ void AddTin(Object& object, float height) {
     object.Add<MeshCollider>().SetTriangles(corners);
 }
 
+/// A course plays the music and ambience named after it, "music_<course>", and its world's where it has none, so that a
+/// course gains its own by the clip's name alone.
+void AddSounds(const CourseSite& site, std::string_view course, std::string_view world) {
+    std::map<std::string, std::string> clips;
+    for (const std::string kind : {"music", "ambience"}) {
+        const Sound own{fmt::format("{}_{}", kind, course)};
+        clips[kind] = own.Exists() ? own.name : fmt::format("{}_{}", kind, world);
+    }
+    Log::Info("The course {} plays {} and {}", course, clips["music"], clips["ambience"]);
+    site.AddTemplate("parts/sounds", site.root, {}, clips);
+}
+
 void AddTeeAndCup(const CourseSite& site, const CoursePlan& plan, LevelComponentsContainer& parts) {
     const Object& tee = site.AddTemplate("parts/tee", site.root, {plan.tee});
     for (const auto& spawn : tee.Find("Spawns")->Children()) {
@@ -171,6 +185,7 @@ void Course::Create() {
     const std::string world = ToLower(EnumName(design.world));
 
     site.look = site.AddTemplate("worlds/" + world, *layout).Get<CourseStyle>()->look;
+    AddSounds(site, object->name, world);
     BuildGround(site);
     BuildRails(site);
     BuildPatches(site);

@@ -14,8 +14,9 @@ struct CourseSite {
     /// Something solid, of three corners a triangle.
     Object& AddSolid(std::string name, const char* layer, std::span<const Vec3> corners) const;
 
-    /// Adds the template "courses/<address>". Throws a ContentError.
-    Object& AddTemplate(std::string_view address, Object& parent, const Pose& pose = {}) const;
+    /// Adds the template "courses/<address>" with the given values of its parameters. Throws a ContentError.
+    Object& AddTemplate(std::string_view address, Object& parent, const Pose& pose = {},
+                        const std::map<std::string, std::string>& arguments = {}) const;
 
     const CourseDesign& design;
     std::shared_ptr<const CourseFloor> floor;

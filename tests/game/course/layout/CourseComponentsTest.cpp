@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/layout/CustomTrigger.h"
+#include "game/ui/toolkit/sound/InGameSound.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -36,6 +38,25 @@ TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
         }
     }
     EXPECT_THAT(heard, testing::ElementsAre("exit", "enter", "sound 0.4", "exit"));
+}
+
+TEST_F(CourseComponentsTest, ACoursePlaysItsOwnMusicAndAmbienceOrElseItsWorlds) {
+    const XmlNode lane = XmlNode::Parse(R"(<Scene><Course world="Forest">
+        <tee at="0 0"/><hole at="0 12"/><route points="0 0, 0 12"/>
+        <green at="0 0" size="7 7"/><lane points="0 0, 0 12" width="5"/><green at="0 12" radius="4"/></Course></Scene>)",
+                                        "test.xml");
+    Start().RunFrames(1);
+    for (const auto& [course, music, ambience] : {std::tuple{"forest_e6", "music_forest_e6", "ambience_forest_e6"},
+                                                  {"practice_green", "music_forest", "ambience_forest"}}) {
+        std::unique_ptr<Object> tree = BuildTree(lane);
+        tree->name = course;
+        const Object& scene = World::I->Root().AddChild(std::move(tree));
+        std::vector<std::string> clips;
+        for (const InGameSound* sound : scene.GetAllInChildren<InGameSound>()) {
+            clips.push_back(sound->GetObject().Get<AudioSource>()->clip.name);
+        }
+        EXPECT_THAT(clips, testing::ElementsAre(music, ambience)) << course;
+    }
 }
 
 TEST_F(CourseComponentsTest, ADecorationSpinsAboutItsOwnAxis) {

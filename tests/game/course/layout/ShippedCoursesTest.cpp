@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/camera/DollyPath.h"
@@ -155,6 +156,7 @@ protected:
 
 TEST_F(ShippedCoursesTest, EveryCourseLoadsAndKeepsTheRules) {
     int count = 0;
+    std::set<std::string> clips;
     for (const std::filesystem::path address : Content::I->List("courses")) {
         if (address.parent_path() == "courses") {
             const std::string name = address.stem();
@@ -164,6 +166,10 @@ TEST_F(ShippedCoursesTest, EveryCourseLoadsAndKeepsTheRules) {
             CheckRoute(name);
             CheckElements();
             CheckRails();
+            for (const InGameSound* sound : parts->GetObject().GetAllInChildren<InGameSound>()) {
+                const std::string& clip = sound->GetObject().Get<AudioSource>()->clip.name;
+                EXPECT_TRUE(clips.insert(clip).second) << clip << " is heard on another course too";
+            }
             ++count;
         }
     }
