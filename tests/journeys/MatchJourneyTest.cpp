@@ -22,6 +22,9 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// More than any chest has items.
+constexpr int MOST_CHEST_TAPS = 20;
+
 class MatchJourneyTest : public MatchTest {
 protected:
     static const ResultRow& PlayerRow() { return Loading::I->GetResult()->GetPlayerResult(); }
@@ -47,7 +50,10 @@ protected:
         EXPECT_FALSE(LevelController::I->roundTimedOut);
     }
 
-    /// From the podium to the home screen.
+    static bool IsChestShown() { return Windows() == std::vector<std::string>{"ChestClaimWindow"}; }
+
+    /// From the podium to the home screen. The gems won may reach a step of their ladder whose prize is a chest: it
+    /// opens as they land, before the home screen is free.
     void ClaimRewards() {
         TapWhenShown("Continue");
         TapWhenShown("Continue");
@@ -56,7 +62,21 @@ protected:
         if (Windows() == std::vector<std::string>{"LostGemsWindow"}) {
             driver->Run("key back");
         }
+        Await("the home screen", [] { return IsChestShown() || (CanTap("/Play") && Windows().empty()); });
+        if (IsChestShown()) {
+            OpenChest();
+        }
         AwaitHome();
+    }
+
+    /// It deals its items to taps anywhere, and then offers to collect them.
+    void OpenChest() {
+        for (int taps = 0; taps < MOST_CHEST_TAPS && !CanTap("Preview/Collect"); ++taps) {
+            driver->Tap(Vec2(270, 480));
+            driver->Wait(0.5);
+        }
+        TapWhenShown("Preview/Collect");
+        Await("the chest to close", [] { return !IsChestShown(); });
     }
 };
 

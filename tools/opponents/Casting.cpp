@@ -13,9 +13,13 @@ constexpr int MAX_SHOTS = GameController::MAX_SHOTS;
 constexpr int ROUNDS = 7 * MatchController::SPAWN_COUNT;
 constexpr int MOST_TAKES = 2 * ROUNDS;
 
-/// The first rounds are played flat out, to find the best that can be done.
-constexpr int FLAT_OUT_TAKES = 4;
-constexpr float FLAT_OUT_LEVEL = 0.9f;
+/// The first rounds are played flat out, once from each spawn, and then more try to beat the best: it takes luck with
+/// the obstacles and the bounces, and a player who has that luck is still to meet an equal. A try is given up once it
+/// can no longer beat the best, so a short best is tried often.
+constexpr float FLAT_OUT_LEVEL = 1;
+
+/// In shots, counting one more for each try's flyover.
+constexpr int HUNT_FOR_THE_BEST = 90;
 
 /// How often each number of shots is wanted, from the best on. Matchmaking mostly asks for a few shots more.
 constexpr std::array<float, MAX_SHOTS> WEIGHTS{3, 6, 7, 7, 6, 5, 4, 3, 3, 3};
@@ -57,10 +61,7 @@ int MostWanted(const std::vector<ReplayV1>& rounds) {
     return wanted;
 }
 
-Skill SkillForNext(const std::vector<ReplayV1>& rounds, RandomStream& random) {
-    if (std::ssize(rounds) < FLAT_OUT_TAKES) {
-        return Skill::OfLevel(FLAT_OUT_LEVEL);
-    }
+Skill PacedSkill(const std::vector<ReplayV1>& rounds, RandomStream& random) {
     const int shots = MostWanted(rounds);
     const auto spare = static_cast<float>(shots - BestOf(rounds));
     Skill skill = Skill::OfLevel(std::max(LOWEST_LEVEL, 1 - LEVEL_LOST_PER_SHOT * spare));
@@ -89,13 +90,29 @@ bool MeetsAWall(const MoveEvent& move) {
 
 std::vector<ReplayV1> CourseRounds(Studio& studio) {
     std::vector<ReplayV1> rounds;
-    for (int takes = 0; takes < MOST_TAKES && !IsComplete(rounds); ++takes) {
-        const Take take{.spawn = static_cast<int>(rounds.size()) % MatchController::SPAWN_COUNT,
-                        .skill = SkillForNext(rounds, studio.random),
-                        .standing = Standing::OfCourse(studio.course, studio.random)};
+    int takes = 0;
+    const auto play = [&](int spawn, const Skill& skill, int mostShots) {
+        ++takes;
+        const Take take{.spawn = spawn % MatchController::SPAWN_COUNT,
+                        .skill = skill,
+                        .standing = Standing::OfCourse(studio.course, studio.random),
+                        .mostShots = mostShots};
         if (std::optional<ReplayV1> round = studio.Record(take)) {
             rounds.push_back(std::move(*round));
         }
+    };
+    const Skill flatOut = Skill::OfLevel(FLAT_OUT_LEVEL);
+    // And on until a round is holed at all.
+    while (takes < MatchController::SPAWN_COUNT || (rounds.empty() && takes < MOST_TAKES)) {
+        play(takes, flatOut, MAX_SHOTS);
+    }
+    for (int hunted = 0; hunted < HUNT_FOR_THE_BEST && !rounds.empty() && BestOf(rounds) > 1;) {
+        const int mostShots = BestOf(rounds) - 1;
+        play(takes, flatOut, mostShots);
+        hunted += mostShots + 1;
+    }
+    for (int paced = 0; paced < MOST_TAKES && !rounds.empty() && !IsComplete(rounds); ++paced) {
+        play(static_cast<int>(rounds.size()), PacedSkill(rounds, studio.random), MAX_SHOTS);
     }
     return rounds;
 }

@@ -67,7 +67,7 @@ std::optional<ReplayV1> Studio::Record(const Take& take) {
     Equip(take.standing);
     golfer.skill = take.skill;
     golfer.skill.leastAimSeconds = golfer.skill.mostAimSeconds = 0;
-    for (int shots = 0; golfer.AwaitTurn() && shots < GameController::MAX_SHOTS; ++shots) {
+    for (int shots = 0; golfer.AwaitTurn() && shots < take.mostShots; ++shots) {
         PrepareShot(take);
         golfer.Putt();
     }

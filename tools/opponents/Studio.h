@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "game/match/GameController.h"
 #include "game/match/replay/ReplayV1.h"
 #include "golfer/Golfer.h"
 #include "opponents/Standing.h"
@@ -18,6 +19,9 @@ struct Take {
 
     /// With an emote or a power-up now and then.
     bool isLively = true;
+
+    /// Not holed after this many shots, the round is given up.
+    int mostShots = GameController::MAX_SHOTS;
 };
 
 /// Runs the real game, has the golfer play one course again and again, and hands over what the recorder made of it.
@@ -25,7 +29,7 @@ class Studio {
 public:
     Studio(const GameLaunch& launch, std::string course);
 
-    /// None when the ball was not holed within the shots that a match allows.
+    /// None when the ball was not holed within the take's shots.
     std::optional<ReplayV1> Record(const Take& take);
 
     const std::string course;

@@ -31,9 +31,8 @@ constexpr std::size_t MOST_LONG_ROLLS = 3;
 /// How far the starter club's mean over the six spawns may stray from the shots that matchmaking expects.
 constexpr double MOST_SHOTS_OFF_DEFAULT = 1.5;
 
-/// The rules that the courses are still being brought up to (their default shots, the camera's sight of the ball and
-/// opponents as good as the starter club) are measured and printed always, and held only with
-/// VANTOREL_STRICT_COURSES=1.
+/// The rules that the courses are still being brought up to (their default shots and the camera's sight of the ball)
+/// are measured and printed always, and held only with VANTOREL_STRICT_COURSES=1.
 bool IsStrict() {
     const char* strict = std::getenv("VANTOREL_STRICT_COURSES");
     return strict && std::string_view(strict) == "1";
@@ -330,9 +329,6 @@ TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultS
 TEST_P(CoursePlayTest, HasBakedOpponentsAsGoodAsTheStarterClub) {
     if (std::ranges::count(PoolCourses(), GetParam()) == 0) {
         GTEST_SKIP() << "no match is played here";
-    }
-    if (!IsStrict()) {
-        GTEST_SKIP() << "held with VANTOREL_STRICT_COURSES=1";
     }
     const std::vector<ReplayV1> rounds = BakedRounds(GetParam());
     ASSERT_FALSE(rounds.empty());
