@@ -106,8 +106,7 @@ void CameraController::UpdateCameraOffset() {
 
 void CameraController::UpdateDodge() {
     const PlayerController& player = *PlayerController::I;
-    const float speed = glm::length(player.GetBallVelocity());
-    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), speed, orbit.yaw, orbit.offset);
+    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), player.GetBallRadius(), orbit.yaw, orbit.offset);
     orbit.dodge = Lerp(orbit.dodge, offset - orbit.offset, STEP_SECONDS * DODGE_RATE);
 }
 
@@ -124,6 +123,7 @@ void CameraController::PlacePlayCamera() {
 void CameraController::FaceAnchorAtOnce() {
     orbit.yaw = cameraRotationX = YawAlong(AnchorsController::I->GetToAnchor());
     orbit.dodge = Vec3(0);
+    dodge.Forget();
     previousOrbit = orbit;
     cameraRotationVelocity = 0;
     PlacePlayCamera();
