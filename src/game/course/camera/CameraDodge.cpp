@@ -94,15 +94,13 @@ void CameraDodge::Survey(const Object& course) {
 }
 
 void CameraDodge::Forget() {
-    ducking = false;
     leaning.reset();
     clearSteps = 0;
 }
 
 Vec3 CameraDodge::Choose(Vec3 ball, float radius, float yaw, Vec3 usual) {
     const Quat heading = AngleAxis(yaw, UP);
-    ducking = IsUnderpass(ball, heading * lowOffset) && Sees(ball, radius, heading * lowOffset);
-    if (ducking) {
+    if (IsUnderpass(ball, heading * lowOffset) && Sees(ball, radius, heading * lowOffset)) {
         leaning.reset();
         return lowOffset;
     }
@@ -151,12 +149,12 @@ bool CameraDodge::CrossesSlab(Vec3 from, Vec3 to) const {
     return false;
 }
 
-bool CameraDodge::CrossesPlaced(Vec3 from, Vec3 to) const {
+bool CameraDodge::CrossesPlaced(Vec3 ball, Vec3 from, Vec3 to) const {
     return std::ranges::any_of(placed, [&](const Placed& model) {
         const Vec3 start = model.pose.Unapply(from);
         const Vec3 way = model.pose.Unapply(to) - start;
-        if (glm::all(glm::greaterThanEqual(start, model.box.min)) &&
-            glm::all(glm::lessThanEqual(start, model.box.max))) {
+        const Vec3 held = model.pose.Unapply(ball);
+        if (glm::all(glm::greaterThanEqual(held, model.box.min)) && glm::all(glm::lessThanEqual(held, model.box.max))) {
             return false;
         }
         // The share of the way that lies within each pair of the box's faces, narrowed down axis by axis.
@@ -185,7 +183,7 @@ bool CameraDodge::Sees(Vec3 ball, float radius, Vec3 toEye) const {
         const float length = glm::distance(point, eye) - OWN_REACH + EYE_ROOM;
         const Vec3 start = point + way * OWN_REACH;
         return !Physics::I->Raycast(start, way, length, solids) && !CrossesSlab(point, eye) &&
-               !CrossesPlaced(start, eye + way * EYE_ROOM);
+               !CrossesPlaced(ball, start, eye + way * EYE_ROOM);
     };
     return showsFrom(ball + UP * radius) || showsFrom(ball);
 }

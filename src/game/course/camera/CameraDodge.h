@@ -50,9 +50,9 @@ private:
     /// Whether the way passes through a floor's slab, beneath its top.
     bool CrossesSlab(Vec3 from, Vec3 to) const;
 
-    /// Whether the way passes through the box of a placed model, other than one that it starts in, such as the
-    /// windmill that the ball rolls through.
-    bool CrossesPlaced(Vec3 from, Vec3 to) const;
+    /// Whether the way passes through the box of a placed model, other than one that holds the ball, such as the
+    /// windmill that it rolls through.
+    bool CrossesPlaced(Vec3 ball, Vec3 from, Vec3 to) const;
     std::optional<Lean> Search(Vec3 ball, float radius, const Quat& heading, Vec3 usual) const;
 
     LayerMask floors;
@@ -70,7 +70,6 @@ private:
     /// Looks through beneath the floor.
     Vec3 lowOffset{0};
 
-    bool ducking = false;
     std::optional<Lean> leaning;
 
     /// Physics steps for which the usual offset has seen the ball again while the camera still leans.
