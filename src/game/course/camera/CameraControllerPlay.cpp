@@ -30,7 +30,8 @@ constexpr float YAW_TOLERANCE = 0.1f;
 /// Degrees a second. A faster turn that loses its goal runs out, and does not stop dead.
 constexpr float SETTLED_TURN_SPEED = 1;
 constexpr float OFFSET_TOLERANCE = 0.01f;
-constexpr float DODGE_RATE = 4;
+/// A camera that takes long to dodge has lost the ball on the way: the rig's own damping keeps it smooth.
+constexpr float DODGE_RATE = 7;
 
 float YawAlong(Vec3 direction) {
     return Repeat(glm::degrees(std::atan2(direction.x, direction.z)), 360);
