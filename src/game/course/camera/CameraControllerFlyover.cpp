@@ -41,6 +41,7 @@ void CameraController::OnGameLevelPresented() {
         return;
     }
     AbandonPresentation();
+    dodge.Survey(level->GetObject());
     FaceAnchorAtOnce();
     cameraXRotationSpeed = toAnchorSpeed;
     if (!level->levelFlyoverPath) {

@@ -30,7 +30,8 @@ constexpr float YAW_TOLERANCE = 0.1f;
 /// Degrees a second. A faster turn that loses its goal runs out, and does not stop dead.
 constexpr float SETTLED_TURN_SPEED = 1;
 constexpr float OFFSET_TOLERANCE = 0.01f;
-constexpr float DODGE_RATE = 4;
+/// A camera that takes long to dodge has lost the ball on the way: the rig's own damping keeps it smooth.
+constexpr float DODGE_RATE = 7;
 
 float YawAlong(Vec3 direction) {
     return Repeat(glm::degrees(std::atan2(direction.x, direction.z)), 360);
@@ -106,8 +107,7 @@ void CameraController::UpdateCameraOffset() {
 
 void CameraController::UpdateDodge() {
     const PlayerController& player = *PlayerController::I;
-    const float speed = glm::length(player.GetBallVelocity());
-    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), speed, orbit.yaw, orbit.offset);
+    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), player.GetBallRadius(), orbit.yaw, orbit.offset);
     orbit.dodge = Lerp(orbit.dodge, offset - orbit.offset, STEP_SECONDS * DODGE_RATE);
 }
 
@@ -124,6 +124,7 @@ void CameraController::PlacePlayCamera() {
 void CameraController::FaceAnchorAtOnce() {
     orbit.yaw = cameraRotationX = YawAlong(AnchorsController::I->GetToAnchor());
     orbit.dodge = Vec3(0);
+    dodge.Forget();
     previousOrbit = orbit;
     cameraRotationVelocity = 0;
     PlacePlayCamera();

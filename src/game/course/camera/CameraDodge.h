@@ -1,32 +1,79 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include <optional>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Pose.h"
 #include "engine/scene/Layer.h"
 
 namespace vantorel {
 
 class Fields;
+class Object;
 
-/// Gets the play camera out of the way of a higher floor, such as a bridge, that would hide the ball.
+/// Gets the play camera out of the way of whatever would hide the ball: a higher floor, such as a bridge, its rails, a
+/// wall or a solid element. It stands higher, nearer or a little to one side of the usual offset, whichever sees the
+/// ball with the least change; the yaw that the camera turns to is not touched.
 class CameraDodge {
 public:
     void Describe(Fields& fields);
 
     /// Once in each physics step. Gives the follow offset to take in place of `usual`, which is most often `usual`.
-    Vec3 Choose(Vec3 ball, float speed, float yaw, Vec3 usual);
+    Vec3 Choose(Vec3 ball, float radius, float yaw, Vec3 usual);
+
+    /// A new course or a ball set down afresh: nothing that hid the ball before counts.
+    void Forget();
+
+    /// Takes note of the course's placed elements and props, which have no solid faces where they are tallest.
+    void Survey(const Object& course);
+
+    /// A way to stand apart from the usual offset.
+    struct Lean {
+        /// Units higher.
+        float raise = 0;
+
+        /// Share of the usual distance along the ground.
+        float pull = 1;
+
+        /// Degrees about the ball.
+        float nudge = 0;
+
+        Vec3 Apply(Vec3 usual) const;
+    };
 
 private:
     bool IsUnderpass(Vec3 ball, Vec3 toEye) const;
-    bool IsHidden(Vec3 ball, Vec3 toEye) const;
+
+    /// Whether the centre or the top of the ball shows from `ball` + `toEye`, and the camera there stands in the open.
+    bool Sees(Vec3 ball, float radius, Vec3 toEye) const;
+    /// Whether the way passes through a floor's slab, beneath its top.
+    bool CrossesSlab(Vec3 from, Vec3 to) const;
+
+    /// Whether the way passes through the box of a placed model, other than one that holds the ball, such as the
+    /// windmill that it rolls through.
+    bool CrossesPlaced(Vec3 ball, Vec3 from, Vec3 to) const;
+    std::optional<Lean> Search(Vec3 ball, float radius, const Quat& heading, Vec3 usual) const;
 
     LayerMask floors;
+
+    /// What hides the ball: floors, walls and rails, solid elements.
+    LayerMask solids;
+
+    /// A placed model's box, in its own space.
+    struct Placed {
+        Pose pose;
+        Bounds box;
+    };
+    std::vector<Placed> placed;
 
     /// Looks through beneath the floor.
     Vec3 lowOffset{0};
 
-    /// Looks down past its edge, where there is no room beneath.
-    Vec3 steepOffset{0};
-    bool dodging = false;
+    std::optional<Lean> leaning;
+
+    /// Physics steps for which the usual offset has seen the ball again while the camera still leans.
+    int clearSteps = 0;
 };
 
 }  // namespace vantorel

@@ -175,21 +175,30 @@ TEST_F(AimTest, ABallThatDropsAsItsRewindBeginsStaysInTheHole) {
     EXPECT_LT(glm::distance(Player().GetPlayerPosition(), hole), 1);
 }
 
-TEST_F(AimTest, TheCameraDodgesABridgeThatWouldHideTheBall) {
-    Enter("river_n1");
-    AwaitRound();
-    const Object& eye = Rig().camera->GetObject();
-    for (const float x : {-2.0f, 1.0f, 4.0f, 6.0f}) {
-        Player().SetPlayerPosition({x, 0.2f, 10}, true);
-        driver->Wait(4);
-        const Vec3 sight = Player().GetPlayerPosition() - eye.WorldPosition();
-        EXPECT_FALSE(Physics::I->Raycast(eye.WorldPosition(), sight, glm::length(sight) - 0.3f,
-                                         Player().ballController->raycastMask))
-            << x;
+TEST_F(AimTest, TheCameraDodgesAHigherFloorThatWouldHideTheBall) {
+    struct Case {
+        const char* course;
+        std::vector<Vec3> places;
+    };
+    // Beneath a bridge; and on the glacier's bottom lane, where the usual eye stands in the turf of the lane above.
+    const std::vector<Case> cases{{"river_n1", {{-2, 0.2f, 10}, {1, 0.2f, 10}, {4, 0.2f, 10}, {6, 0.2f, 10}}},
+                                  {"storm_h1", {{7.8f, 0.2f, 23.3f}, {8.5f, 0.2f, 25}, {7, 0.2f, 19.9f}}}};
+    for (const auto& [course, places] : cases) {
+        Enter(course);
+        AwaitRound();
+        const Object& eye = Rig().camera->GetObject();
+        for (const Vec3 place : places) {
+            Player().SetPlayerPosition(place, true);
+            driver->Wait(4);
+            const Vec3 sight = Player().GetPlayerPosition() - eye.WorldPosition();
+            EXPECT_FALSE(Physics::I->Raycast(eye.WorldPosition(), sight, glm::length(sight) - 0.3f,
+                                             Player().ballController->raycastMask))
+                << course << " " << place.x << " " << place.z;
+        }
+        Player().ResetBall();
+        driver->Wait(3);
+        EXPECT_NEAR(eye.WorldPosition().y - Player().GetPlayerPosition().y, 5.2f, 0.1f) << course;
     }
-    Player().ResetBall();
-    driver->Wait(3);
-    EXPECT_NEAR(eye.WorldPosition().y - Player().GetPlayerPosition().y, 5.2f, 0.1f);
 }
 
 TEST_F(AimTest, ASidewaysPullTurnsTheCameraEvenlyInEveryFrame) {
