@@ -34,6 +34,8 @@ REGISTER_COMPONENT(Island);
 void Island::Describe(Fields& fields) {
     fields.Add("relief", relief);
     fields.Require("palette", palette);
+    fields.Add("morning", moods.morning);
+    fields.Add("evening", moods.evening);
     fields.Require("sea", sea);
     fields.Require("streams", streams);
     fields.Require("falls", falls);
@@ -47,7 +49,7 @@ void Island::Create() {
         return;
     }
     if (Environment* environment = object->Get<Environment>()) {
-        plan->scenery.ApplyDaytime(*environment);
+        plan->scenery.ApplyDaytime(*environment, moods);
     }
     overHole->position = plan->hole;
 
