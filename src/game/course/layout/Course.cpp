@@ -93,7 +93,9 @@ void AddTin(Object& object, float height) {
 }
 
 void AddTeeAndCup(const CourseSite& site, const CoursePlan& plan, LevelComponentsContainer& parts) {
-    const Object& tee = site.AddTemplate("parts/tee", site.root, {plan.tee});
+    // The tee is dressed for its world, as the first thing the player sees of it.
+    const Object& tee =
+        site.AddTemplate("parts/tee", site.root, {plan.tee}, {{"world", ToLower(EnumName(site.design.world))}});
     for (const auto& spawn : tee.Find("Spawns")->Children()) {
         parts.spawnPositions.emplace_back(spawn.get());
     }

@@ -29,9 +29,13 @@ Object& CourseSite::AddSolid(std::string name, const char* layer, std::span<cons
     return solid;
 }
 
-Object& CourseSite::AddTemplate(std::string_view address, Object& parent, const Pose& pose) const {
+Object& CourseSite::AddTemplate(std::string_view address, Object& parent, const Pose& pose,
+                                std::initializer_list<std::pair<const char*, std::string>> arguments) const {
     XmlNode use{.name = "Object", .where = design.tee.where};
     use.Set({"template", fmt::format("courses/{}", address), use.where});
+    for (const auto& [name, value] : arguments) {
+        use.Set({name, value, use.where});
+    }
     Object& added = parent.AddChild(BuildTree(use));
     added.position = pose.position;
     added.rotation = pose.rotation;

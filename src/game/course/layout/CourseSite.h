@@ -14,8 +14,9 @@ struct CourseSite {
     /// Something solid, of three corners a triangle.
     Object& AddSolid(std::string name, const char* layer, std::span<const Vec3> corners) const;
 
-    /// Adds the template "courses/<address>". Throws a ContentError.
-    Object& AddTemplate(std::string_view address, Object& parent, const Pose& pose = {}) const;
+    /// Adds the template "courses/<address>", given those arguments by name. Throws a ContentError.
+    Object& AddTemplate(std::string_view address, Object& parent, const Pose& pose = {},
+                        std::initializer_list<std::pair<const char*, std::string>> arguments = {}) const;
 
     const CourseDesign& design;
     std::shared_ptr<const CourseFloor> floor;
