@@ -172,7 +172,9 @@ void Course::Create() {
     auto parts = std::make_unique<LevelComponentsContainer>();
     const std::string world = ToLower(EnumName(design.world));
 
-    site.look = site.AddTemplate("worlds/" + world, *layout).Get<CourseStyle>()->look;
+    site.look = site.AddTemplate("worlds/" + world, *layout)
+                    .Get<CourseStyle>()
+                    ->LookFor(plan->scenery.SeedFor(plan->bounds, plan->hole));
     BuildGround(site);
     BuildRails(site);
     BuildPatches(site);

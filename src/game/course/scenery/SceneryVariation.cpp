@@ -1,5 +1,6 @@
 #include "game/course/scenery/SceneryVariation.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/world/Environment.h"
 #include "engine/scene/Fields.h"
 
@@ -43,6 +44,16 @@ void SceneryVariation::ApplyDaytime(Environment& environment, const Moods& moods
     Glaze(sky.top, mood.zenith);
     Glaze(sky.horizon, mood.horizon);
     Glaze(sky.bottom, mood.horizon);
+}
+
+std::uint64_t SceneryVariation::SeedFor(const Bounds& floor, Vec3 hole) const {
+    auto mixed = static_cast<std::uint64_t>(seed);
+    for (const Vec3 point : {hole, floor.Size()}) {
+        for (const float coordinate : {point.x, point.y, point.z}) {
+            mixed = RandomStream(mixed + std::lround(coordinate)).Next();
+        }
+    }
+    return mixed;
 }
 
 }  // namespace vantorel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 
 namespace vantorel {
@@ -39,6 +42,10 @@ struct SceneryVariation {
 
     /// Moves the sun and tints the sky as the world's mood for the daytime says.
     void ApplyDaytime(Environment& environment, const Moods& moods) const;
+
+    /// What the island and the rails of a course are drawn from: the seed, mixed with where the hole is and how large
+    /// the floor, so that courses differ without a seed of their own.
+    std::uint64_t SeedFor(const Bounds& floor, Vec3 hole) const;
 
     /// Another number gives the same course another island.
     int seed = 0;
