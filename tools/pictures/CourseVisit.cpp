@@ -6,9 +6,11 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/CameraBrain.h"
 #include "engine/render/world/Environment.h"
+#include "engine/render/world/Model.h"
 #include "engine/scene/World.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/layout/CoursePlan.h"
+#include "game/course/scenery/Island.h"
 #include "golfer/NewPlayer.h"
 
 namespace vantorel {
@@ -27,6 +29,10 @@ constexpr float FIELD_OF_VIEW = 34;
 
 /// In units, round the floor: the island's shore shows, and a little sea.
 constexpr float SHORE = 3.5f;
+
+/// The coast and its surf are framed wherever they are this near the floor, so that a wide course keeps its sea; a
+/// headland further out may run off the card.
+constexpr float NEAR_COAST = 9;
 constexpr float DISTANCE_STEP = 0.25f;
 constexpr float MOST_DISTANCE = 200;
 
@@ -49,24 +55,45 @@ std::vector<Vec3> Corners(Bounds bounds) {
     return corners;
 }
 
-/// Backs away from the middle until every corner is in the frame.
+/// The floor with some shore round it, and the coast wherever it is near.
+std::vector<Vec3> FramedPoints(const CoursePlan& plan) {
+    std::vector<Vec3> points = Corners(plan.bounds);
+    const Island* island = World::I->Root().GetInChildren<Island>();
+    const Rect near{Plan(plan.bounds.min) - NEAR_COAST, Plan(plan.bounds.max) + NEAR_COAST};
+    for (const char* name : {"Ground", "Surf"}) {
+        Object* part = island ? island->GetObject().Find(name) : nullptr;
+        Model* model = part ? part->Get<Model>() : nullptr;
+        if (const SharedMesh& mesh = model ? model->GetMesh() : nullptr) {
+            for (const MeshVertex& vertex : mesh->Vertices()) {
+                if (near.Contains(Plan(vertex.position))) {
+                    points.push_back(vertex.position);
+                }
+            }
+        }
+    }
+    return points;
+}
+
+/// Backs away from the middle of what is framed until all of it is in the frame.
 Vec3 FramingPosition(const CoursePlan& plan, Quat rotation) {
     const float aspect = static_cast<float>(CourseVisit::CARD_SIZE.x) / CourseVisit::CARD_SIZE.y;
     const float spreadY = std::tan(glm::radians(FIELD_OF_VIEW) * 0.5f);
     const Vec2 spread{spreadY * aspect, spreadY};
     const Vec3 forward = rotation * FORWARD;
-    const std::vector<Vec3> corners = Corners(plan.bounds);
+    const std::vector<Vec3> framed = FramedPoints(plan);
+    Bounds box;
+    std::ranges::for_each(framed, [&box](Vec3 point) { box.Add(point); });
     const auto fits = [&](Vec3 eye) {
-        return std::ranges::all_of(corners, [&](Vec3 corner) {
-            const Vec3 seen = glm::conjugate(rotation) * (corner - eye);
+        return std::ranges::all_of(framed, [&](Vec3 point) {
+            const Vec3 seen = glm::conjugate(rotation) * (point - eye);
             return seen.z > 0 && std::abs(seen.x) <= spread.x * seen.z && std::abs(seen.y) <= spread.y * seen.z;
         });
     };
     float distance = DISTANCE_STEP;
-    while (distance < MOST_DISTANCE && !fits(plan.bounds.Center() - forward * distance)) {
+    while (distance < MOST_DISTANCE && !fits(box.Center() - forward * distance)) {
         distance += DISTANCE_STEP;
     }
-    return plan.bounds.Center() - forward * distance;
+    return box.Center() - forward * distance;
 }
 
 /// From a card's height the haze would veil the course, so it begins beyond the floor's far edge. Gives back the haze
@@ -74,7 +101,7 @@ Vec3 FramingPosition(const CoursePlan& plan, Quat rotation) {
 Vec2 ClearTheHaze(const CoursePlan& plan, Vec3 eye, Environment& environment) {
     const Vec2 usual{environment.fogStart, environment.fogEnd};
     float farthest = 0;
-    for (const Vec3 corner : Corners(plan.bounds)) {
+    for (const Vec3 corner : FramedPoints(plan)) {
         farthest = std::max(farthest, glm::distance(corner, eye));
     }
     environment.fogStart = std::max(environment.fogStart, farthest);

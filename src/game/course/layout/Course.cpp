@@ -107,7 +107,9 @@ void AddSounds(const CourseSite& site, std::string_view course, std::string_view
 }
 
 void AddTeeAndCup(const CourseSite& site, const CoursePlan& plan, LevelComponentsContainer& parts) {
-    const Object& tee = site.AddTemplate("parts/tee", site.root, {plan.tee});
+    // The tee is dressed for its world, as the first thing the player sees of it.
+    const Object& tee =
+        site.AddTemplate("parts/tee", site.root, {plan.tee}, {{"world", ToLower(EnumName(site.design.world))}});
     for (const auto& spawn : tee.Find("Spawns")->Children()) {
         parts.spawnPositions.emplace_back(spawn.get());
     }
@@ -184,7 +186,9 @@ void Course::Create() {
     auto parts = std::make_unique<LevelComponentsContainer>();
     const std::string world = ToLower(EnumName(design.world));
 
-    site.look = site.AddTemplate("worlds/" + world, *layout).Get<CourseStyle>()->look;
+    site.look = site.AddTemplate("worlds/" + world, *layout)
+                    .Get<CourseStyle>()
+                    ->LookFor(plan->scenery.SeedFor(plan->bounds, plan->hole));
     AddSounds(site, object->name, world);
     BuildGround(site);
     BuildRails(site);

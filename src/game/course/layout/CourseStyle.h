@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
@@ -21,12 +24,25 @@ struct CourseLook {
     float railBevel = 0.14f;
 };
 
+/// What a course's rails may be painted instead of the world's usual colours.
+struct RailColors {
+    void Describe(Fields& fields);
+
+    Color rail;
+    Color stripe;
+};
+
 /// Holds a CourseLook in a world's template, "courses/worlds/<world>".
 class CourseStyle final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// The look of one course: the world's, its rails painted as its seed picks, so that a world's courses are not
+    /// all walled alike.
+    CourseLook LookFor(std::uint64_t seed) const;
+
     CourseLook look;
+    std::vector<RailColors> otherRails;
 };
 
 }  // namespace vantorel

@@ -17,16 +17,6 @@ constexpr float UNDERGROWTH_RANGE = 36;
 constexpr int LAND_ORDER = 2;
 constexpr int SEA_ORDER = 3;
 
-std::uint64_t SeedOf(const CoursePlan& plan) {
-    std::uint64_t seed = plan.scenery.seed;
-    for (const Vec3 point : {plan.hole, plan.bounds.Size()}) {
-        for (const float coordinate : {point.x, point.y, point.z}) {
-            seed = RandomStream(seed + std::lround(coordinate)).Next();
-        }
-    }
-    return seed;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(Island);
@@ -34,6 +24,8 @@ REGISTER_COMPONENT(Island);
 void Island::Describe(Fields& fields) {
     fields.Add("relief", relief);
     fields.Require("palette", palette);
+    fields.Add("morning", moods.morning);
+    fields.Add("evening", moods.evening);
     fields.Require("sea", sea);
     fields.Require("streams", streams);
     fields.Require("falls", falls);
@@ -47,7 +39,7 @@ void Island::Create() {
         return;
     }
     if (Environment* environment = object->Get<Environment>()) {
-        plan->scenery.ApplyDaytime(*environment);
+        plan->scenery.ApplyDaytime(*environment, moods);
     }
     overHole->position = plan->hole;
 
@@ -85,7 +77,7 @@ void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
 }
 
 Island::Meshes Island::Generate() const {
-    const std::uint64_t courseSeed = SeedOf(*plan);
+    const std::uint64_t courseSeed = plan->scenery.SeedFor(plan->bounds, plan->hole);
     const Terrain terrain(*plan, relief, courseSeed);
     BackgroundTask<IslandMeshes> land([&] { return IslandMeshes::Of(terrain, palette); });
     Planter planter(*plan, terrain, courseSeed);

@@ -2,6 +2,7 @@
 
 #include "game/course/scenery/IslandMeshes.h"
 #include "game/course/scenery/Planter.h"
+#include "game/course/scenery/SceneryVariation.h"
 
 namespace vantorel {
 
@@ -15,6 +16,9 @@ public:
 
     Relief relief;
     IslandPalette palette;
+
+    /// What a course's daytime does to the world's light and sky.
+    Moods moods;
 
     // These bring their materials, and get their meshes here.
     Ref<Model> sea;

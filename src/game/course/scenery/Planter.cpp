@@ -24,6 +24,10 @@ constexpr float TINT_VARIETY = 0.05f;
 
 constexpr int LANDMARK_TRIES = 300;
 constexpr float LANDMARK_BEARING = 15;
+
+/// The least share of the bearing: a landmark stands to one side of the way ahead, so that courses of one world do not
+/// all show it in the same place.
+constexpr float LANDMARK_ASIDE = 0.4f;
 constexpr float LANDMARK_TURN = 30;
 constexpr int HEADING_POINTS = 6;
 
@@ -83,7 +87,8 @@ void Planter::PlantLandmarks(const Pattern& pattern) {
             const int from = isKeyView ? landmark * std::max(0, last - HEADING_POINTS) : random.Int(0, last);
             const Vec2 eye = Plan(plan.route[from].position);
             const Vec2 ahead = Plan(plan.route[std::min(from + HEADING_POINTS, last)].position);
-            const float yaw = YawOf(ahead - eye) + random.Float(-1, 1) * LANDMARK_BEARING * (1 + 2 * licence);
+            const float aside = random.Float(LANDMARK_ASIDE, 1) * (random.Int(0, 2) == 0 ? -1.0f : 1.0f);
+            const float yaw = YawOf(ahead - eye) + aside * LANDMARK_BEARING * (1 + 2 * licence);
             const float way = random.Float(0, pattern.rules.distance.most + glm::length(plan.bounds.Size()));
             if (TryToPlant(pattern, eye + Heading(yaw) * way, yaw + random.Float(-LANDMARK_TURN, LANDMARK_TURN))) {
                 break;

@@ -1,27 +1,11 @@
 #include "game/course/scenery/SceneryVariation.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/world/Environment.h"
 #include "engine/scene/Fields.h"
 
 namespace vantorel {
 namespace {
-
-struct Mood {
-    float sunDrop;
-    float sunTurn;
-
-    /// Multiply the light.
-    Color sun;
-    Color shade;
-
-    /// Laid over the sky; their opacity says how strongly.
-    Color zenith;
-    Color horizon;
-};
-
-constexpr Mood MORNING{8, -130, {1, 0.98f, 0.95f}, {1, 0.98f, 1.04f}, {0.4f, 0.5f, 1, 0.6f}, {0.8f, 0.86f, 1, 0.7f}};
-constexpr Mood EVENING{
-    12, 10, {1.04f, 0.92f, 0.8f}, {1.02f, 0.88f, 0.98f}, {0.42f, 0.33f, 0.78f, 0.6f}, {1, 0.76f, 0.5f, 0.95f}};
 
 void Glaze(Color& color, Color glaze) {
     color = Lerp(color, glaze.WithAlpha(1), glaze.a);
@@ -29,17 +13,26 @@ void Glaze(Color& color, Color glaze) {
 
 }  // namespace
 
+void Mood::Describe(Fields& fields) {
+    fields.Add("sunDrop", sunDrop);
+    fields.Add("sunTurn", sunTurn);
+    fields.Add("sun", sun);
+    fields.Add("shade", shade);
+    fields.Add("zenith", zenith);
+    fields.Add("horizon", horizon);
+}
+
 void SceneryVariation::Describe(Fields& fields) {
     fields.Add("seed", seed);
     fields.Add("density", density);
     fields.Add("daytime", daytime);
 }
 
-void SceneryVariation::ApplyDaytime(Environment& environment) const {
+void SceneryVariation::ApplyDaytime(Environment& environment, const Moods& moods) const {
     if (daytime == Daytime::Noon) {
         return;
     }
-    const Mood& mood = daytime == Daytime::Morning ? MORNING : EVENING;
+    const Mood& mood = daytime == Daytime::Morning ? moods.morning : moods.evening;
     Daylight& light = environment.light;
     light.sunHeight -= mood.sunDrop;
     light.sunYaw += mood.sunTurn;
@@ -51,6 +44,16 @@ void SceneryVariation::ApplyDaytime(Environment& environment) const {
     Glaze(sky.top, mood.zenith);
     Glaze(sky.horizon, mood.horizon);
     Glaze(sky.bottom, mood.horizon);
+}
+
+std::uint64_t SceneryVariation::SeedFor(const Bounds& floor, Vec3 hole) const {
+    auto mixed = static_cast<std::uint64_t>(seed);
+    for (const Vec3 point : {hole, floor.Size()}) {
+        for (const float coordinate : {point.x, point.y, point.z}) {
+            mixed = RandomStream(mixed + std::lround(coordinate)).Next();
+        }
+    }
+    return mixed;
 }
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/TreeBuilder.h"
+#include "game/course/layout/CourseStyle.h"
 #include "game/course/layout/CustomTrigger.h"
 #include "game/ui/toolkit/sound/InGameSound.h"
 #include "support/GameTest.h"
@@ -63,6 +64,27 @@ TEST_F(CourseComponentsTest, ADecorationSpinsAboutItsOwnAxis) {
     const Object& spinner = Build(R"(<Object rotation="0 0 90"><ObjectRotation yRotation="9"/></Object>)");
     driver->Wait(1);
     EXPECT_LT(Angle(spinner.Forward(), UP), 2);
+}
+
+TEST_F(CourseComponentsTest, EachOfAWorldsRailColoursFallsToSomeCourse) {
+    const auto railsOf = [&](std::string_view more) {
+        const CourseStyle& style = *Build(fmt::format(R"(<Object><CourseStyle turf="#000000" turfStripe="#000000"
+            pondBed="#000000" islandTop="#000000" slab="#000000" wood="#000000" rail="#FF0000" railStripe="#FF8080">{}
+            </CourseStyle></Object>)",
+                                                      more))
+                                        .Get<CourseStyle>();
+        std::vector<std::pair<float, float>> found;
+        for (std::uint64_t seed = 0; seed < 64; ++seed) {
+            const CourseLook look = style.LookFor(seed);
+            found.emplace_back(look.rail.g, look.railStripe.g);
+        }
+        std::ranges::sort(found);
+        return std::vector(found.begin(), std::ranges::unique(found).begin());
+    };
+    using Pairs = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(railsOf(""), (Pairs{{0, 128 / 255.0f}}));
+    EXPECT_EQ(railsOf(R"(<otherRails rail="#FF4000" stripe="#FF4040"/><otherRails rail="#FF2000" stripe="#FF2020"/>)"),
+              (Pairs{{0, 128 / 255.0f}, {32 / 255.0f, 32 / 255.0f}, {64 / 255.0f, 64 / 255.0f}}));
 }
 
 }  // namespace
