@@ -1,10 +1,10 @@
 #include "Raster.h"
 
 #include <algorithm>
-
-#include <stb_image_write.h>
+#include <fstream>
 
 #include "BakeError.h"
+#include "Png.h"
 
 namespace vantorel {
 
@@ -45,7 +45,9 @@ void Raster::Paste(const Raster& other, int left, int top) {
 }
 
 void Raster::WritePng(const std::filesystem::path& file) const {
-    if (!stbi_write_png(file.c_str(), width, height, channels, bytes.data(), 0)) {
+    const std::optional<std::string> png = EncodePng(*this);
+    std::ofstream out(file, std::ios::binary);
+    if (!png || !out.write(png->data(), static_cast<std::streamsize>(png->size()))) {
         throw BakeError(file, "cannot be written");
     }
 }
