@@ -49,15 +49,16 @@ json DescribeSprite(const Drawing& drawing, int x, int y) {
             {"opaque", drawing.IsOpaque()}};
 }
 
-json WritePage(const Path& content, const std::string& stem, Raster pixels, json sprites) {
-    json page = {{"size", {pixels.width, pixels.height}}, {"premultiplied", true}, {"sprites", std::move(sprites)}};
-    for (int level = 0; level < LEVELS; ++level) {
-        const std::string address = fmt::format("{}_{}.png", stem, level);
-        pixels.WritePng(content / address);
-        page["levels"].push_back(address);
-        pixels = pixels.Halved();
-    }
-    return page;
+/// Only the full size is stored, and the game halves it for each further level as it decodes: the smaller levels
+/// would add a third to the content.
+json WritePage(const Path& content, const std::string& stem, const Raster& pixels, json sprites) {
+    const std::string address = stem + ".png";
+    pixels.WritePng(content / address);
+    return {{"size", {pixels.width, pixels.height}},
+            {"premultiplied", true},
+            {"picture", address},
+            {"levels", LEVELS},
+            {"sprites", std::move(sprites)}};
 }
 
 /// Clear pixels take the picture's mean colour, so that filtering gives its edges no dark fringe.
@@ -123,7 +124,8 @@ void BakeTextures(const Path& content, const Path& list, std::span<const Path> f
         drawing.pixels.WritePng(content / address);
         written.push_back({{"size", {drawing.pixels.width, drawing.pixels.height}},
                            {"premultiplied", false},
-                           {"levels", json::array({address})},
+                           {"picture", address},
+                           {"levels", 1},
                            {"sprites", json::array({DescribeSprite(drawing, 0, 0)})}});
     }
     WriteJson(list, written);

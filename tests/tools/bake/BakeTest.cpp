@@ -47,8 +47,8 @@ TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
         EXPECT_EQ(sprite->size, Vec2(21, 10));
         EXPECT_EQ(sprite->border, Vec4(1, 2, 3, 4));
         EXPECT_TRUE(sprite->isOpaque);
-        for (int level = 0; level < 4; ++level) {
-            const Bitmap page = Bitmap::Load(fmt::format("atlas/art/0_{}.png", level));
+        Bitmap page = Bitmap::Load("atlas/art/0.png");
+        for (int level = 0; level < 4; ++level, page = page.Halved()) {
             const Vec2 size(page.width, page.height);
             // The furthest pixels that filtering reads at two corners.
             for (const Vec2 at : {sprite->uv.At({0, 1}) * size - 0.5f, sprite->uv.At({1, 0}) * size + 0.5f}) {

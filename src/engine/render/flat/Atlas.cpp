@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view INDEX_ADDRESS = "atlas/index.json";
 
 /// Pictures that the game renders of itself are baked after the rest, into a list of their own that may be missing.
-constexpr std::string_view RENDERED_ADDRESS = "atlas/courses.json";
+constexpr std::string_view RENDERED_ADDRESS = "atlas/photographs.json";
 
 /// Decodes that run at once ahead of drawing; a frame that draws a page starts its own. Each holds a page and the
 /// decoder's buffers, which the heap of its thread keeps for the next.
@@ -27,9 +27,12 @@ Vec4 ReadVec4(const nlohmann::json& numbers) {
 }
 
 /// Runs on a thread of its own. None for a file that is missing or no picture.
-std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremultiplied) {
+std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremultiplied, int level) {
     const std::optional<std::string> png = ReadFile(path);
     std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
+    for (int halving = 0; bitmap && halving < level; ++halving) {
+        *bitmap = bitmap->Halved();
+    }
     if (bitmap && !isPremultiplied) {
         for (Pixel& pixel : bitmap->pixels) {
             const Color color = pixel.ToColor();
@@ -79,9 +82,8 @@ void Atlas::AddPage(const nlohmann::json& entry) {
     page.width = static_cast<int>(pageSize.x);
     page.height = static_cast<int>(pageSize.y);
     page.isPremultiplied = entry.at("premultiplied");
-    for (const nlohmann::json& address : entry.at("levels")) {
-        page.levels.push_back({.address = address});
-    }
+    page.address = entry.at("picture");
+    page.levels.resize(entry.at("levels").get<std::size_t>());
 }
 
 Sprite Atlas::Find(std::string_view name) const {
@@ -113,8 +115,9 @@ void Atlas::StartDecoding(int page, int level) {
     try {
         ++decodesRunning;
         wanted.decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
-            [this, path = Content::I->PathOf(wanted.address), isPremultiplied = pages[page].isPremultiplied] {
-                std::optional<Bitmap> bitmap = DecodePage(path, isPremultiplied);
+            [this, path = Content::I->PathOf(pages[page].address), isPremultiplied = pages[page].isPremultiplied,
+             level] {
+                std::optional<Bitmap> bitmap = DecodePage(path, isPremultiplied, level);
                 --decodesRunning;
                 return bitmap;
             });
@@ -131,7 +134,7 @@ const Texture& Atlas::TextureOf(int page, int level) {
     StartDecoding(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
-        Upload(wanted);
+        Upload(pages[page], wanted);
     }
     return wanted.texture;
 }
@@ -145,7 +148,7 @@ void Atlas::WorkAhead() {
                 continue;
             }
             if (!hasUploaded && laidOut.decoding && laidOut.decoding->IsDone()) {
-                Upload(laidOut);
+                Upload(pages[page], laidOut);
                 hasUploaded = true;
             } else if (decodesRunning < MOST_DECODES) {
                 StartDecoding(page, level);
@@ -154,21 +157,21 @@ void Atlas::WorkAhead() {
     }
 }
 
-void Atlas::Upload(Level& level) {
-    const Bitmap bitmap = TakeDecoded(level);
+void Atlas::Upload(const Page& page, Level& level) {
+    const Bitmap bitmap = TakeDecoded(page, level);
     level.texture = Texture(bitmap);
     loadedBytes -= std::exchange(level.bytes, bitmap.pixels.size() * sizeof(Pixel));
     loadedBytes += level.bytes;
 }
 
-Bitmap Atlas::TakeDecoded(Level& level) {
+Bitmap Atlas::TakeDecoded(const Page& page, Level& level) {
     if (!level.decoding) {
         return {1, 1};
     }
     std::optional<Bitmap> bitmap = level.decoding->Take();
     level.decoding.reset();
     if (!bitmap) {
-        Log::Error("{}: missing, or not a picture", level.address);
+        Log::Error("{}: missing, or not a picture", page.address);
         level.isUnreadable = true;
         return {1, 1};
     }

@@ -47,7 +47,6 @@ public:
 
 private:
     struct Level {
-        std::string address;
         Texture texture;
         /// None when the bytes are no picture.
         std::unique_ptr<BackgroundTask<std::optional<Bitmap>>> decoding;
@@ -57,6 +56,8 @@ private:
     };
 
     struct Page {
+        /// Of level 0; the others are halved from it.
+        std::string address;
         std::vector<Level> levels;
         int width = 0;
         int height = 0;
@@ -64,8 +65,8 @@ private:
     };
 
     void StartDecoding(int page, int level);
-    void Upload(Level& level);
-    Bitmap TakeDecoded(Level& level);
+    void Upload(const Page& page, Level& level);
+    Bitmap TakeDecoded(const Page& page, Level& level);
 
     void AddPages(std::string_view address);
     void AddPage(const nlohmann::json& entry);

@@ -51,6 +51,9 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 
     void FlipRows();
+
+    /// Half as wide and high, rounded down: each pixel is the mean of four, rounded to the nearest.
+    Bitmap Halved() const;
 };
 
 }  // namespace vantorel

@@ -32,7 +32,7 @@ protected:
         catalogue.Load();
         for (const nlohmann::json& page : content.ReadJson("atlas/index.json")) {
             for (const nlohmann::json& sprite : page["sprites"]) {
-                places[sprite["name"].get<std::string>()] = {page["levels"][0].get<std::string>(), sprite["rect"]};
+                places[sprite["name"].get<std::string>()] = {page["picture"].get<std::string>(), sprite["rect"]};
             }
         }
     }

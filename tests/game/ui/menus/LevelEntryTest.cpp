@@ -33,8 +33,8 @@ protected:
     /// By the sprite's name, as baked at full size.
     static std::map<std::string, std::size_t> TonesOfCoursePictures() {
         std::map<std::string, std::size_t> tones;
-        for (const nlohmann::json& page : Content::I->ReadJson("atlas/courses.json")) {
-            const Bitmap pixels = Bitmap::Load(page["levels"][0].get<std::string>());
+        for (const nlohmann::json& page : Content::I->ReadJson("atlas/photographs.json")) {
+            const Bitmap pixels = Bitmap::Load(page["picture"].get<std::string>());
             for (const nlohmann::json& sprite : page["sprites"]) {
                 const std::array<int, 4> rect = sprite["rect"];
                 std::set<int> seen;
