@@ -502,6 +502,36 @@ TEST_F(CourseLessonsTest, ATapOnThePausePageDuringTheSuperAimResetIsThePagesAlon
     EXPECT_TRUE(driver->WaitUntil(Driver::CanShoot, 3));
 }
 
+// A lesson that points at a power-up's button darkens all else, and the back key leaves the pause page shut there.
+// Neither leaving the game nor a tap on the emotes button begun just before the dark may cover the button with a page
+// that cannot be closed.
+TEST_F(CourseLessonsTest, NothingCoversThePowerupButtonThatALessonPointsAt) {
+    for (const std::string_view cover : {"away", "MainPage/OpenEmotes"}) {
+        SCOPED_TRACE(cover);
+        ForgetSave();
+        UnlockPowerup(Enums::Powerup::SuperAim);
+        Player().EmotesUnlocked = true;
+        BeginPowerupLesson(Enums::Powerup::SuperAim);
+        Putt();
+        ASSERT_TRUE(WaitForStep(SubStages::BallReset, 30));
+        if (cover == "away") {
+            ASSERT_TRUE(WaitForStep(SubStages::PowerupUnlocked, 3.5));
+            driver->Run("focus 0");
+            driver->Wait(1);
+            driver->Run("focus 1");
+        } else {
+            driver->Press(Driver::CenterOf(cover));
+            ASSERT_TRUE(WaitForStep(SubStages::PowerupUnlocked, 3.5));
+            driver->Release();
+        }
+        driver->Wait(0.5);
+        EXPECT_FALSE(LevelController::I->paused);
+        ExpectPointedAt(PowerupButton(Enums::Powerup::SuperAim));
+        TapTarget(PowerupButton(Enums::Powerup::SuperAim));
+        EXPECT_EQ(Lessons().SubStage(), SubStages::PullOrRotate);
+    }
+}
+
 TEST_F(CourseLessonsTest, WhatALessonAskedOfTheShotsEndsWithIt) {
     UnlockPowerup(Enums::Powerup::SuperAim);
     BeginPowerupLesson(Enums::Powerup::SuperAim);

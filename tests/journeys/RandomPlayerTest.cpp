@@ -22,6 +22,9 @@
 #include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
+#include "game/data/definitions/Avatar.h"
+#include "game/data/definitions/Customization.h"
+#include "game/data/definitions/Emote.h"
 #include "game/match/GameController.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
@@ -37,6 +40,9 @@ using Stages = OnboardingStage;
 using SubStages = OnboardingController::SubStages;
 
 constexpr int SHORT_SEEDS = 3;
+
+/// Inputs of the short storm from each save.
+constexpr int STORM_SHORT_INPUTS = 600;
 
 /// Simulated seconds of random play before the player starts to follow the screen.
 constexpr double FUMBLE_SECONDS = 600;
@@ -369,23 +375,17 @@ protected:
                HomeScreen::I->MenuLoaded && !Loading::I->IsLoadingActive() && !Loading::I->IsIntroShown();
     }
 
-    void PlaySeed(unsigned seed) {
-        driver.reset();
-        std::filesystem::remove_all(folder.path);
-        std::filesystem::create_directories(folder.path);
-        launch.settings.clear();
-        launch.seed = seed;
-        Start();
-        std::mt19937 random(seed);
+    /// Forgets the screens and the watch of the run before.
+    void BeginWatching() {
         screens.clear();
         stuck.clear();
         lastScreen.clear();
         backsUnderDark = darkSeen = 0;
         lastChange = lightOrUsable = Now();
-        while (Now() < FUMBLE_SECONDS && stuck.empty()) {
-            Note(Fumble(random));
-            Watch();
-        }
+    }
+
+    /// After the fumbling: back empties the windows, and a player who then follows the screen reaches a match.
+    void ExpectToReachAMatch(std::mt19937& random) {
         if (stuck.empty()) {
             ExpectBackEmptiesTheWindows();
         }
@@ -397,13 +397,172 @@ protected:
         if (stuck.empty() && !InAMatch()) {
             Fail("a player who follows the screen reaches no match");
         }
-        fmt::print("seed {}: {:.0f} s, dark after {} inputs, back under the dark {} times; {}\n", seed, Now(), darkSeen,
+    }
+
+    /// Prints how the run went; a player held fails it with the last screens, and the last one drawn to `picture`.
+    void ExpectNeverStuck(const std::string& run, const std::string& replay, const std::string& picture) {
+        fmt::print("{}: {:.0f} s, dark after {} inputs, back under the dark {} times; {}\n", run, Now(), darkSeen,
                    backsUnderDark, Screen());
         if (!stuck.empty()) {
-            driver->SavePicture(fmt::format("random-player-{}.png", seed));
+            driver->SavePicture(picture);
         }
-        EXPECT_EQ(stuck, "") << "seed " << seed << " (replay with VANTOREL_RANDOM_SEED=" << seed << "), last screens:\n"
+        EXPECT_EQ(stuck, "") << run << " (replay with " << replay << "), last screens:\n"
                              << fmt::format("{}", fmt::join(screens, "\n"));
+    }
+
+    void PlaySeed(unsigned seed) {
+        driver.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        launch.settings.clear();
+        launch.seed = seed;
+        Start();
+        std::mt19937 random(seed);
+        BeginWatching();
+        while (Now() < FUMBLE_SECONDS && stuck.empty()) {
+            Note(Fumble(random));
+            Watch();
+        }
+        ExpectToReachAMatch(random);
+        ExpectNeverStuck(fmt::format("seed {}", seed), fmt::format("VANTOREL_RANDOM_SEED={}", seed),
+                         fmt::format("random-player-{}.png", seed));
+    }
+
+    /// A driver command that the game must take; one it refuses holds the player.
+    void Command(const std::string& line) {
+        if (const auto answer = driver->Run(line); !answer["ok"].get<bool>()) {
+            Fail(fmt::format("\"{}\" failed: {}", line, answer["error"].get<std::string>()));
+        }
+    }
+
+    /// An input of the storm: what a fumbling player does, and the keys, text and leaving the game that they leave
+    /// out. Returns what was done.
+    std::string Storm(std::mt19937& random) {
+        switch (random() % 16) {
+        case 0:
+            Command("key enter");
+            return "enter";
+        case 1:
+            Command("key space");
+            return "space";
+        case 2:
+            Command("key backspace");
+            return "backspace";
+        case 3: {
+            const std::string_view text = STORM_TEXTS[random() % STORM_TEXTS.size()];
+            Command(fmt::format("type {}", text));
+            return fmt::format("type {}", text);
+        }
+        case 4: {
+            // Another app over the game for a while, or the focus told twice over.
+            const double seconds = std::uniform_real_distribution<double>(0, 4)(random);
+            Command("focus 0");
+            if (random() % 4 == 0) {
+                Command("focus 0");
+            }
+            driver->Wait(seconds);
+            Command("focus 1");
+            return fmt::format("away {:.1f}", seconds);
+        }
+        default:
+            return Fumble(random);
+        }
+    }
+
+    /// The saves the storm starts from, each written as its player left it.
+    void NewPlayer() {
+        launch.settings.clear();
+        Start();
+    }
+
+    void MidOnboarding() { EnterMenu(Stages::Customization); }
+
+    void ManyItems() {
+        EnterMenu(Stages::OnboardingFinished, [] {
+            Player().AddCoins(900000);
+            Player().Gems = 90000;
+            Player().Trophies = 4000;
+            ClaimReachedRanks();
+            for (const Enums::Rarity rarity :
+                 {Enums::Rarity::Common, Enums::Rarity::Rare, Enums::Rarity::Epic, Enums::Rarity::Legendary}) {
+                Player().AddChest(rarity);
+            }
+            for (const Enums::Powerup powerup :
+                 {Enums::Powerup::Jump, Enums::Powerup::Ghost, Enums::Powerup::SuperAim}) {
+                Player().AddPowerup(powerup, 99);
+            }
+            for (const Customization* item : Catalogue::I->allCustomizations) {
+                Player().UnlockCustomization(item->name);
+            }
+            for (const Emote* emote : Catalogue::I->emotes) {
+                Player().UnlockEmote(emote->name);
+            }
+            for (const Avatar* avatar : Catalogue::I->avatars) {
+                Player().UnlockAvatar(avatar->name);
+            }
+        });
+    }
+
+    /// Killed after the first shot of a match.
+    void MidMatch() {
+        EnterMenu();
+        std::mt19937 random(launch.seed);
+        for (int step = 0; step < STEPS_TO_A_MATCH && !InAMatch(); ++step) {
+            FollowTheScreen(random, false);
+            driver->Wait(0.3);
+        }
+        ASSERT_TRUE(InAMatch());
+        driver->Run("putt");
+        driver->Wait(2);
+        ASSERT_EQ(GameController::I->GetRoundShots(), 1);
+        KillAndRelaunch();
+    }
+
+    /// Last played months before this launch, with a chest left unlocking.
+    void OldDate() {
+        const std::optional<DateTime> now = launch.simulatedTime;
+        launch.simulatedTime = FromLocal(*ParseLocalTime("2025-06-02T09:30:00"));
+        EnterMenu(Stages::OnboardingFinished,
+                  [] { Player().StartChestUnlock(Player().AddChest(Enums::Rarity::Rare)); });
+        driver.reset();
+        launch.simulatedTime = now;
+        Start();
+    }
+
+    struct StormSave {
+        std::string_view name;
+        void (RandomPlayerTest::*prepare)();
+    };
+
+    static constexpr std::array STORM_SAVES{
+        StormSave{"new", &RandomPlayerTest::NewPlayer},   StormSave{"onboarding", &RandomPlayerTest::MidOnboarding},
+        StormSave{"items", &RandomPlayerTest::ManyItems}, StormSave{"match", &RandomPlayerTest::MidMatch},
+        StormSave{"old", &RandomPlayerTest::OldDate},
+    };
+
+    /// Names too long for any field, letters beyond the alphabet, and digits.
+    static constexpr std::array<std::string_view, 5> STORM_TEXTS{"Robin", "x", "Wilhelmina Augusta von Ravensbrook",
+                                                                 "\xc3\x85sa \xe7\x94\xb0\xe4\xb8\xad", "0042"};
+
+    /// The storm of `inputs` inputs from one save, then the way back to a match.
+    void StormFrom(const StormSave& save, unsigned seed, int inputs) {
+        ForgetSave();
+        launch.seed = seed;
+        (this->*save.prepare)();
+        if (HasFatalFailure()) {
+            return;
+        }
+        std::mt19937 random(seed);
+        BeginWatching();
+        for (int input = 0; input < inputs && stuck.empty(); ++input) {
+            Note(Storm(random));
+            Watch();
+        }
+        ExpectToReachAMatch(random);
+        ExpectNeverStuck(fmt::format("storm of {} inputs from the save {}, seed {}", inputs, save.name, seed),
+                         fmt::format("VANTOREL_STORM_SAVE={} VANTOREL_STORM_INPUTS={} VANTOREL_STORM_SEED={}",
+                                     save.name, inputs, seed),
+                         fmt::format("storm-{}-{}.png", save.name, seed));
     }
 
     // What leads on when no lesson points, the first found first: Play leads to the road while a rank waits there,
@@ -447,6 +606,25 @@ TEST_F(RandomPlayerTest, APlayerWhoFumblesAtRandomIsNeverStuckAndCanStillReachAM
     for (const unsigned seed : Seeds()) {
         SCOPED_TRACE(seed);
         PlaySeed(seed);
+    }
+}
+
+// A storm of taps, drags, keys, text and leaving the game, from the saves of players at each point of the game.
+// The short form throws STORM_SHORT_INPUTS at each save; VANTOREL_STORM_INPUTS=20000 throws that many, and
+// VANTOREL_STORM_SAVE=items and VANTOREL_STORM_SEED=N pick one save and seed.
+TEST_F(RandomPlayerTest, AStormOfInputFromAnySaveNeitherCrashesNorKeepsThePlayerFromAMatch) {
+    const char* inputs = std::getenv("VANTOREL_STORM_INPUTS");
+    const char* only = std::getenv("VANTOREL_STORM_SAVE");
+    const char* seed = std::getenv("VANTOREL_STORM_SEED");
+    for (unsigned index = 0; index < STORM_SAVES.size(); ++index) {
+        const StormSave& save = STORM_SAVES[index];
+        if (only && save.name != only) {
+            continue;
+        }
+        SCOPED_TRACE(save.name);
+        // A seed of each save's own, or alike saves would see alike storms.
+        StormFrom(save, seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : index,
+                  inputs ? std::atoi(inputs) : STORM_SHORT_INPUTS);
     }
 }
 

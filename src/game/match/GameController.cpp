@@ -286,8 +286,10 @@ void GameController::OnApplicationFocus(bool hasFocus) {
 
 void GameController::PauseForAbsence() {
     pauseStartTime = Clock::I->RealSeconds();
+    // As the pause button would: not behind a loading screen, nor under a lesson's dark, where the pause page could
+    // not be closed.
     if (LevelController::I->playingRound && !LevelController::I->paused) {
-        BottomBarGame::I->Pause();
+        BottomBarGame::I->Pause(true);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/match/OpponentController.h"
 #include "game/match/emotes/EmotesManager.h"
 #include "game/onboarding/OnboardingController.h"
+#include "game/onboarding/OnboardingOverlay.h"
 #include "game/startup/Loading.h"
 #include "game/ui/hud/EmoteBubble.h"
 #include "game/ui/hud/bar/EmoteButtonGame.h"
@@ -36,6 +37,12 @@ bool IsLessonHoldingTheRound() {
     const OnboardingController& onboarding = *OnboardingController::I;
     return onboarding.Stage() == OnboardingStage::PowerupSuperAim &&
            onboarding.SubStage() == OnboardingController::SubStages::PowerupUnlocked;
+}
+
+/// Under the lessons' dark only what a lesson points at takes a tap: a page opened there could not be closed, and
+/// would hide the power-up button that a lesson points at.
+bool IsUnderLessonsDark() {
+    return OnboardingOverlay::I && OnboardingOverlay::I->IsDarkening();
 }
 
 bool MayLeaveMatch() {
@@ -130,7 +137,7 @@ void BottomBarGame::Pause(bool pause) {
     // Behind a loading screen, a pause would stop the loading with its page out of sight.
     if (!pause) {
         Unpause();
-    } else if (EnableInteraction && !IsLessonHoldingTheRound()) {
+    } else if (EnableInteraction && !IsLessonHoldingTheRound() && !IsUnderLessonsDark()) {
         Pause();
     }
 }
@@ -208,7 +215,12 @@ void BottomBarGame::Init() {
 }
 
 void BottomBarGame::WireButtons() {
-    mainEmotesButton->OnTap.Subscribe(this, [this] { SetPage(Pages::Emotes); });
+    // A tap begun just before a lesson's dark ends under it.
+    mainEmotesButton->OnTap.Subscribe(this, [this] {
+        if (!IsUnderLessonsDark()) {
+            SetPage(Pages::Emotes);
+        }
+    });
     mainSettingsButton->OnTap.Subscribe(this, [this] { Pause(true); });
     settingsCloseButton->OnTap.Subscribe(this, [this] { Pause(false); });
     settingsExitButton->OnTap.Subscribe(this, &BottomBarGame::OpenQuitWindow);

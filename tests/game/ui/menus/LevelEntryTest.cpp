@@ -196,6 +196,33 @@ TEST_F(LevelEntryTest, TheAutoselectHintDarkensAllButTheSwitchUntilItIsTapped) {
     EXPECT_TRUE(LevelEntryWindow::I->Expanded());
 }
 
+// The picker pushes the machine and its switch up off the screen: a hint on the switch then would darken all there
+// is to tap. It waits for the picker to close.
+TEST_F(LevelEntryTest, TheAutoselectHintWaitsForAPickerOpenedWhileTheReelsSpin) {
+    EnterMenu(OnboardingStage::OnboardingFinished, [] {
+        Player().Trophies = 200;
+        ClaimReachedRanks();
+        Player().Clubs()[0]->Complete();
+        Player().Clubs()[1]->Complete();
+    });
+    driver->Tap(PLAY);
+    driver->Wait(0.5);
+    ASSERT_TRUE(LevelEntryWindow::I->IsGenerating());
+    TapAndWait("Bag/Club");
+    ASSERT_TRUE(LevelEntryWindow::I->Expanded());
+    driver->Wait(7);
+    ASSERT_FALSE(LevelEntryWindow::I->IsGenerating());
+    EXPECT_FALSE(OnboardingOverlay::I->IsDarkening());
+    EXPECT_FALSE(Player().AutoselectExplained);
+
+    TapAndWait("PickerClose");
+    ASSERT_TRUE(OnboardingOverlay::I->IsDarkening());
+    EXPECT_TRUE(Player().AutoselectExplained);
+    TapAndWait("Autoselect/Toggle");
+    EXPECT_TRUE(Player().Autoselect);
+    EXPECT_FALSE(OnboardingOverlay::I->IsActive());
+}
+
 TEST_F(LevelEntryTest, ATapOnTheClubBringsUpThePickerWhoseClubPlaysTheMatchAndItsCloseButtonPutsItAway) {
     EnterMenu(OnboardingStage::OnboardingFinished, [] {
         Player().Trophies = 200;

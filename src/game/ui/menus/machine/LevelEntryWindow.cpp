@@ -265,6 +265,10 @@ void LevelEntryWindow::ExplainAutoselect() {
     if (player.AutoselectExplained || complete < 2 || !IsOpened || !saved || *saved < OnboardingStage::GemsMadness) {
         return;
     }
+    // The open picker pushes the switch off the screen, and the dark would leave nothing to tap; closing it explains.
+    if (expanded || expanding || slotsGenerating) {
+        return;
+    }
     player.AutoselectExplained = true;
     autoselectObject->SetActive(true);
     if (!OnboardingOverlay::I) {
@@ -381,6 +385,7 @@ void LevelEntryWindow::Expand(bool active) {
             KeepOpen = false;
             if (!active) {
                 OnboardingController::I->WindowOpened(nullptr, false);
+                ExplainAutoselect();
             }
         });
     if (active) {
