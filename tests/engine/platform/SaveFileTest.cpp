@@ -219,6 +219,21 @@ TEST_F(SaveFileTest, AFullDiskIsToldOnceAndWhatWaitedIsWrittenWhenThereIsRoom) {
     EXPECT_EQ(log.errors.size(), 1);
 }
 
+TEST_F(SaveFileTest, ALaunchOnAFullDiskIsPlayedFromWithOneLine) {
+    SmallDisk disk(folder.path / "disk");
+    if (!disk.isMounted) {
+        GTEST_SKIP() << "A full disk is made from a small tmpfs, which cannot be mounted here: " << disk.failure;
+    }
+    SaveFile(disk.place).SetInt("coins", 42);
+    disk.Fill();
+    const LogCapture log;
+    SaveFile save(disk.place);
+    save.SetInt("coins", save.GetInt("coins") + 1);
+    save.Flush();
+    EXPECT_EQ(save.GetInt("coins"), 43);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be kept")));
+}
+
 constexpr int KEYS_PER_FRAME = 40;
 
 /// Tells through `signal` when its first frame is on the disk.
