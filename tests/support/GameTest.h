@@ -1,8 +1,12 @@
 #pragma once
 
+#include <fstream>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "engine/platform/SaveFile.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InterfaceNode.h"
 #include "support/TempFolder.h"
@@ -37,6 +41,38 @@ protected:
 
     /// What a visible label shows.
     static std::string TextOf(std::string_view pathEnding) { return InterfaceNode::Find(pathEnding).text.value_or(""); }
+
+    /// Ends the run as a killed process does, so that only what the frames so far have saved is kept.
+    void Kill() {
+        SaveFile::I->Flush();
+        std::map<std::filesystem::path, std::string> kept;
+        for (const auto& file : SaveFiles()) {
+            std::ifstream in(file, std::ios::binary);
+            kept[file] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        // A quit would save what its last steps write, which a kill does not.
+        driver.reset();
+        for (const auto& file : SaveFiles()) {
+            std::filesystem::remove(file);
+        }
+        for (const auto& [file, bytes] : kept) {
+            // The index of the write-ahead log is rebuilt from the log, as after any crash.
+            if (!file.string().ends_with("-shm")) {
+                std::ofstream(file, std::ios::binary) << bytes;
+            }
+        }
+    }
+
+    /// save.db and the files that SQLite keeps beside it.
+    std::vector<std::filesystem::path> SaveFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            if (entry.path().filename().string().starts_with("save.db")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
 
     TempFolder folder;
     GameLaunch launch;

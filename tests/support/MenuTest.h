@@ -1,8 +1,5 @@
 #pragma once
 
-#include <fstream>
-#include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/SaveFile.h"
@@ -86,26 +83,9 @@ protected:
         weeklyEventShown = CloseWeeklyEvent();
     }
 
-    /// Ends the run as a killed process does, so that only what the frames so far have saved is kept, and launches
-    /// the game again up to the home screen.
+    /// Ends the run as a killed process does, and launches the game again up to the home screen.
     void KillAndRelaunch() {
-        SaveFile::I->Flush();
-        std::map<std::filesystem::path, std::string> kept;
-        for (const auto& file : SaveFiles()) {
-            std::ifstream in(file, std::ios::binary);
-            kept[file] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        // A quit would save what its last steps write, which a kill does not.
-        driver.reset();
-        for (const auto& file : SaveFiles()) {
-            std::filesystem::remove(file);
-        }
-        for (const auto& [file, bytes] : kept) {
-            // The index of the write-ahead log is rebuilt from the log, as after any crash.
-            if (!file.string().ends_with("-shm")) {
-                std::ofstream(file, std::ios::binary) << bytes;
-            }
-        }
+        Kill();
         ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
         weeklyEventShown = CloseWeeklyEvent();
     }
@@ -171,16 +151,6 @@ protected:
     void TapAndWait(std::string_view pathEnding) {
         driver->Tap(pathEnding);
         driver->Wait(1);
-    }
-
-    std::vector<std::filesystem::path> SaveFiles() const {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
-            if (entry.path().filename().string().starts_with("save.db")) {
-                files.push_back(entry.path());
-            }
-        }
-        return files;
     }
 
     /// The last EnterMenu found the gems ladder open by itself.

@@ -1,5 +1,7 @@
 #include "engine/platform/SaveFile.h"
 
+#include <array>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -53,6 +55,39 @@ std::filesystem::path UnusedNameForDamaged(const std::filesystem::path& path) {
             return name;
         }
     }
+}
+
+/// The header of SQLite's write-ahead log: its kind, and a checksum over the first 24 bytes.
+constexpr std::size_t LOG_HEADER_BYTES = 32;
+constexpr std::uint32_t LOG_MAGIC = 0x377f0682;
+
+/// SQLite drops a log whose header is damaged, and with it all that was written since the last checkpoint, without a
+/// word. A header that is cut short was never finished, and the log then holds nothing.
+bool IsLogHeaderDamaged(const std::filesystem::path& log) {
+    std::array<unsigned char, LOG_HEADER_BYTES> header{};
+    if (!std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return false;
+    }
+    const auto word = [&header](std::size_t at, bool isBigEndian) {
+        std::uint32_t value = 0;
+        for (std::size_t index = 0; index < 4; ++index) {
+            value |= std::uint32_t{header[at + index]} << (8 * (isBigEndian ? 3 - index : index));
+        }
+        return value;
+    };
+    const std::uint32_t magic = word(0, true);
+    if ((magic & ~1u) != LOG_MAGIC) {
+        return true;
+    }
+    // The magic's last bit tells in which byte order the checksum reads the words.
+    const bool isBigEndian = (magic & 1) != 0;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (std::size_t at = 0; at < 24; at += 8) {
+        first += word(at, isBigEndian) + second;
+        second += word(at + 4, isBigEndian) + first;
+    }
+    return first != word(24, true) || second != word(28, true);
 }
 
 }  // namespace
@@ -171,6 +206,12 @@ void SaveFile::Flush() {
 }
 
 void SaveFile::Open() {
+    if (const std::filesystem::path log = path.string() + "-wal"; IsLogHeaderDamaged(log)) {
+        const std::filesystem::path aside = UnusedNameForDamaged(log);
+        std::filesystem::rename(log, aside);
+        Log::Error("{} is damaged, so what the last frames saved is lost; it was set aside as {}", log.string(),
+                   aside.filename().string());
+    }
     database.emplace(path, Database::Access::ReadWrite);
     if (database->Run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}}) {
         throw DatabaseError("its pages are inconsistent", true);

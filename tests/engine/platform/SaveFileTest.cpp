@@ -1,6 +1,8 @@
+#include <cstring>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +159,79 @@ TEST_F(SaveFileTest, ASecondCopyOfTheGameIsTurnedAway) {
     EXPECT_THAT([this] { SaveFile second(folder.path); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+/// A disk of its own, so small that it fills up. Only root may mount it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& place) : place(place) {
+        std::filesystem::create_directory(place);
+        isMounted = mount("tmpfs", place.c_str(), "tmpfs", 0, "size=1m") == 0;
+        failure = isMounted ? "" : std::strerror(errno);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (isMounted) {
+            umount2(place.c_str(), MNT_DETACH);
+        }
+    }
+
+    /// Takes up all the room that is left, and gives it back again.
+    void Fill() { std::ignore = WriteFile(place / "filler", std::string(2 << 20, 'f')); }
+    void Empty() { std::filesystem::remove(place / "filler"); }
+
+    const std::filesystem::path place;
+    bool isMounted = false;
+    std::string failure;
+};
+
+TEST_F(SaveFileTest, AFullDiskIsToldOnceAndWhatWaitedIsWrittenWhenThereIsRoom) {
+    SmallDisk disk(folder.path / "disk");
+    if (!disk.isMounted) {
+        GTEST_SKIP() << "A full disk is made from a small tmpfs, which cannot be mounted here: " << disk.failure;
+    }
+    const Clock clock(LAUNCH);
+    const LogCapture log;
+    const std::string bought(200'000, 'b');
+    {
+        SaveFile save(disk.place);
+        const auto runFrames = [&] {
+            for (int frame = 0; frame < 200; ++frame) {
+                save.Commit();
+            }
+        };
+        save.SetInt("coins", 1);
+        runFrames();
+        disk.Fill();
+        save.SetInt("coins", 2);
+        save.SetRecord("bought", bought);
+        runFrames();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("could not be written")));
+        EXPECT_EQ(SaveFile::I->GetInt("coins"), 2);
+
+        disk.Empty();
+        runFrames();
+    }
+    const SaveFile save(disk.place);
+    EXPECT_EQ(save.GetInt("coins"), 2);
+    EXPECT_EQ(save.GetRecord("bought"), bought);
+    EXPECT_EQ(log.errors.size(), 1);
+}
+
+TEST_F(SaveFileTest, ALaunchOnAFullDiskIsPlayedFromWithOneLine) {
+    SmallDisk disk(folder.path / "disk");
+    if (!disk.isMounted) {
+        GTEST_SKIP() << "A full disk is made from a small tmpfs, which cannot be mounted here: " << disk.failure;
+    }
+    SaveFile(disk.place).SetInt("coins", 42);
+    disk.Fill();
+    const LogCapture log;
+    SaveFile save(disk.place);
+    save.SetInt("coins", save.GetInt("coins") + 1);
+    save.Flush();
+    EXPECT_EQ(save.GetInt("coins"), 43);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be kept")));
 }
 
 constexpr int KEYS_PER_FRAME = 40;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/Database.h"
+#include "engine/platform/Files.h"
 #include "game/match/BoostNerfManager.h"
 #include "game/match/MatchmakingStats.h"
 #include "game/match/ReplayServer.h"
@@ -209,6 +210,25 @@ TEST_F(LocalReplaysTest, TooFewOrDamagedRoundsOrNoDatabaseFailOnce) {
     EXPECT_THAT(Download("few", {1, 2, 3, 4, 5}), ElementsAre(0));
     EXPECT_THAT(log.infos, Contains("Rows affected : 0"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("too few"), HasSubstr("too few"), HasSubstr("damaged"), _));
+}
+
+TEST_F(LocalReplaysTest, ADamagedDatabaseFileFailsWithOneLine) {
+    for (int level = 0; level < 40; ++level) {
+        AddRounds(fmt::format("level {}", level), {1, 2, 3, 4, 5});
+    }
+    const std::string sound = ReadFile(path).value();
+    constexpr std::size_t SECOND_PAGE = 4096;
+    const auto flipped = [&sound](std::size_t at) {
+        std::string bytes = sound;
+        bytes.at(at) = static_cast<char>(bytes[at] ^ 0x5a);
+        return bytes;
+    };
+    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), flipped(3), flipped(SECOND_PAGE)}) {
+        ASSERT_TRUE(WriteFile(path, damaged));
+        const LogCapture log;
+        EXPECT_THAT(Download("level 39", {1, 2, 3, 4, 5}), ElementsAre(0));
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no opponents")));
+    }
 }
 
 }  // namespace

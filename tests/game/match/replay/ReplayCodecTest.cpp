@@ -4,34 +4,13 @@
 #include "engine/platform/Encoding.h"
 #include "engine/platform/Gzip.h"
 #include "game/match/replay/ReplayCheck.h"
+#include "support/ReplayWithEveryField.h"
 
 namespace vantorel {
 namespace {
 
-ReplayV1 SmallReplay() {
-    ReplayV1 replay;
-    replay.levelName = "forest_e1";
-    replay.shots = 2;
-    replay.timeToHole = 7.1f;
-    replay.spawnPositionIndex = 5;
-    replay.frameSkipped = true;
-    MoveEvent& move = replay.moveEvents.emplace_back(0.5f);
-    move.positions = {{1, 0.2f, -3}};
-    move.rotations = {Quat(0.8f, 0.6f, 0, 0)};
-    replay.emoteEvents.emplace_back(1.5f, 4);
-    replay.shootEvents.emplace_back(0.25f);
-    replay.powerupEvents.emplace_back(2.5f, ReplayEventType::PowerupGhost, true);
-    replay.idleEvents.emplace_back(3.5f);
-    std::tie(replay.club, replay.clubLevel, replay.clubParts, replay.ballSkin) = std::tuple(1, 2, 3, 4);
-    std::tie(replay.trail, replay.holeEffect, replay.hat, replay.avatar) = std::tuple(5, 6, 7, 8);
-    replay.playerName = "Zoë";
-    replay.passPurchased = true;
-    replay.trophies = 9;
-    return replay;
-}
-
 TEST(ReplayCodecTest, TheJsonHasTheFormThatServersKnow) {
-    EXPECT_EQ(ReplayCodec::ToJson(SmallReplay()),
+    EXPECT_EQ(ReplayCodec::ToJson(ReplayWithEveryField()),
               R"({"levelName":"forest_e1","shots":2,"timeToHole":7.1,"spawnPositionIndex":5,"frameSkipped":true,)"
               R"("moveEvents":[{"type":4,"time":0.5,"positions":[{"x":1.0,"y":0.2,"z":-3.0}],)"
               R"("rotations":[{"x":0.6,"y":0.0,"z":0.0,"w":0.8}]}],"emoteEvents":[{"type":0,"time":1.5,"emote":4}],)"
@@ -42,7 +21,7 @@ TEST(ReplayCodecTest, TheJsonHasTheFormThatServersKnow) {
 }
 
 TEST(ReplayCodecTest, EveryFormGivesEveryBitBack) {
-    ReplayV1 replay = SmallReplay();
+    ReplayV1 replay = ReplayWithEveryField();
     RandomStream random(3);
     MoveEvent& move = replay.moveEvents.emplace_back(4.0f);
     for (int sample = 0; sample < 500; ++sample) {
@@ -73,17 +52,17 @@ TEST(ReplayCodecTest, ARecordThatIsUnsafeToPlayIsRefused) {
         {"9}", "9"},
     };
     for (const auto& [sound, damaged] : damages) {
-        std::string json = ReplayCodec::ToJson(SmallReplay());
+        std::string json = ReplayCodec::ToJson(ReplayWithEveryField());
         json.replace(json.find(sound), sound.size(), damaged);
         EXPECT_THROW(ReplayCodec::FromJson(json), ReplayError) << damaged;
     }
-    ReplayV1 replay = SmallReplay();
+    ReplayV1 replay = ReplayWithEveryField();
     replay.moveEvents.front().positions.front().y = std::nanf("");
     EXPECT_THROW(CheckReplay(replay), ReplayError);
 }
 
 TEST(ReplayCodecTest, ADamagedOrBloatedBodyIsRefused) {
-    const std::string json = ReplayCodec::ToJson(SmallReplay());
+    const std::string json = ReplayCodec::ToJson(ReplayWithEveryField());
     for (const std::string& body : {std::string("?"), EncodeBase64(json), EncodeBase64(Gzip(json).substr(0, 60)),
                                     EncodeBase64(Gzip(json + std::string(5 << 20, ' ')))}) {
         EXPECT_THROW(ReplayCodec::FromCompressedText(body), ReplayError);
