@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -31,11 +32,14 @@ constexpr std::size_t MOST_LONG_ROLLS = 3;
 /// How far the starter club's mean over the six spawns may stray from the shots that matchmaking expects.
 constexpr double MOST_SHOTS_OFF_DEFAULT = 1.5;
 
-/// The rules that the courses are still being brought up to (their default shots and the camera's sight of the ball)
-/// are measured and printed always, and held only with VANTOREL_STRICT_COURSES=1.
-bool IsStrict() {
+/// The courses on which the play camera still loses the ball now and then. Their figures are printed always, and held
+/// only with VANTOREL_STRICT_COURSES=1.
+constexpr std::array STILL_LOSING_THE_BALL{"desert_h1", "forest_h1", "lava_h2",  "lava_n1",
+                                           "lava_n2",   "river_n1",  "river_n2", "storm_h2"};
+
+bool HoldsSight(std::string_view course) {
     const char* strict = std::getenv("VANTOREL_STRICT_COURSES");
-    return strict && std::string_view(strict) == "1";
+    return (strict && std::string_view(strict) == "1") || std::ranges::count(STILL_LOSING_THE_BALL, course) == 0;
 }
 
 std::vector<std::string> ShippedCourses() {
@@ -63,6 +67,9 @@ struct Triangle {
     Vec3 b;
     Vec3 c;
     const Object* owner;
+
+    /// The box round the placed element's model that this face is part of, in the world; empty for the course's own.
+    Bounds element;
 };
 
 /// Whether the segment from `from` to `to` passes through the triangle, away from its ends and from within
@@ -85,10 +92,11 @@ bool Crosses(const Triangle& triangle, Vec3 from, Vec3 to) {
 }
 
 /// What the player sees of the course: every opaque face that is drawn, apart from the ball's own and from those that
-/// fade when they stand in the way.
+/// fade when they stand in the way. A placed element whose box holds the ball is the one that it passes through, as
+/// the windmill's walls hold the ball in their tunnel: the player sees it go in and come out.
 class SightLines {
 public:
-    explicit SightLines(const Object& ball) {
+    SightLines(const Object& ball, const Object& placed) : placed(placed) {
         for (Model* model : Model::All()) {
             const Object& owner = model->GetObject();
             if (owner.IsWithin(ball) || model->material.blend != Blending::Opaque || model->material.onTop) {
@@ -106,8 +114,8 @@ public:
         }
     }
 
-    /// The object whose face hides `to` from `from`, or null.
-    const Object* Blocker(Vec3 from, Vec3 to) const {
+    /// The object whose face hides `to` from `from`, or null; an element that holds `ball` hides nothing.
+    const Object* Blocker(Vec3 from, Vec3 to, Vec3 ball) const {
         const int steps = static_cast<int>(glm::distance(Flat(from), Flat(to)) / (SIGHT_CELL / 2)) + 1;
         std::optional<Cell> last;
         for (int step = 0; step <= steps; ++step) {
@@ -117,7 +125,7 @@ public:
             }
             const auto found = cells.find(cell);
             for (const std::size_t index : found == cells.end() ? NONE : found->second) {
-                if (Crosses(triangles[index], from, to)) {
+                if (!Holds(triangles[index].element, ball) && Crosses(triangles[index], from, to)) {
                     return triangles[index].owner;
                 }
             }
@@ -135,18 +143,23 @@ private:
 
     static inline const std::vector<std::size_t> NONE;
 
+    static bool Holds(const Bounds& box, Vec3 ball) {
+        return glm::all(glm::greaterThanEqual(ball, box.min)) && glm::all(glm::lessThanEqual(ball, box.max));
+    }
+
     static Cell CellOf(Vec3 point) {
         return {static_cast<int>(std::floor(point.x / SIGHT_CELL)), static_cast<int>(std::floor(point.z / SIGHT_CELL))};
     }
 
     void AddFixed(const Model& model, const Mesh& mesh) {
         const Pose pose = model.GetObject().WorldPose();
+        const Bounds element = model.GetObject().IsWithin(placed) ? mesh.GetBounds().Transformed(pose) : Bounds{};
         const auto& vertices = mesh.Vertices();
         const auto& indices = mesh.Indices();
         for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
             triangles.push_back({pose.Apply(vertices[indices[index]].position),
                                  pose.Apply(vertices[indices[index + 1]].position),
-                                 pose.Apply(vertices[indices[index + 2]].position), &model.GetObject()});
+                                 pose.Apply(vertices[indices[index + 2]].position), &model.GetObject(), element});
         }
         for (std::size_t index = triangles.size() - mesh.TriangleCount(); index < triangles.size(); ++index) {
             const Triangle& triangle = triangles[index];
@@ -181,6 +194,7 @@ private:
         return false;
     }
 
+    const Object& placed;
     std::vector<std::pair<const Model*, SharedMesh>> fixedModels;
     std::vector<std::pair<const Model*, SharedMesh>> movingModels;
     std::vector<Triangle> triangles;
@@ -263,11 +277,11 @@ protected:
                             !ball.travelingInTeleport && !player->rewinding && !LevelController::I->playerInHole &&
                             IsOnFloor(position);
         const Vec3 eye = camera.camera->GetObject().WorldPosition();
-        const Object* blocker = counts ? sight.Blocker(eye, position) : nullptr;
+        const Object* blocker = counts ? sight.Blocker(eye, position, position) : nullptr;
         if (blocker) {
-            blocker = sight.Blocker(eye, position + UP * player->GetBallRadius());
+            blocker = sight.Blocker(eye, position + UP * player->GetBallRadius(), position);
         }
-        if (blocker && sight.Blocker(position + UP * LOWEST_ROOF, position - UP * ELEMENT_REACH)) {
+        if (blocker && sight.Blocker(position + UP * LOWEST_ROOF, position - UP * ELEMENT_REACH, position)) {
             blocker = nullptr;
         }
         if (!blocker) {
@@ -319,9 +333,7 @@ TEST_P(CoursePlayTest, IsHoledFromEverySpawnWithTheStarterClubInAboutItsDefaultS
     const float defaultShots = MatchmakingStats::GetDefaultShots(GetParam());
     fmt::print("{}: default {:.1f}, mean {:.2f}, best {}, worst {}\n", GetParam(), defaultShots, mean,
                std::ranges::min(shots), std::ranges::max(shots));
-    if (IsStrict()) {
-        EXPECT_NEAR(mean, defaultShots, MOST_SHOTS_OFF_DEFAULT);
-    }
+    EXPECT_NEAR(mean, defaultShots, MOST_SHOTS_OFF_DEFAULT);
     EXPECT_LE(std::ranges::max(shots), GameController::MAX_SHOTS);
 }
 
@@ -339,7 +351,9 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
     player->clubController->SetPowerLevel(Club::MAX_FULL_STATS);
     player->clubController->SetOverpowerLevel(Club::MAX_FULL_STATS);
     World::I->Simulate.Subscribe(this, [this] { WatchForBreaches(); });
-    const SightLines sight(player->GetObject());
+    const Object* placed = level->GetObject().Find("Placed");
+    ASSERT_TRUE(placed);
+    const SightLines sight(player->GetObject(), *placed);
     World::I->FrameEnded.Subscribe(this, [this, &sight] { WatchSight(sight); });
     std::vector<std::string> lostBalls;
     std::vector<std::string> longRolls;
@@ -369,7 +383,7 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
         }
     }
     fmt::print("{}: the play camera lost the ball {} times\n", GetParam(), lostBalls.size());
-    if (IsStrict()) {
+    if (HoldsSight(GetParam())) {
         EXPECT_THAT(lostBalls, testing::IsEmpty()) << "the play camera lost the ball";
     }
     EXPECT_THAT(longRolls, testing::SizeIs(testing::Le(MOST_LONG_ROLLS)));
