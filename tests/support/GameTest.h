@@ -38,6 +38,17 @@ protected:
     /// What a visible label shows.
     static std::string TextOf(std::string_view pathEnding) { return InterfaceNode::Find(pathEnding).text.value_or(""); }
 
+    /// The save and its write-ahead log, with the log's index.
+    std::vector<std::filesystem::path> SaveFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            if (entry.path().filename().string().starts_with("save.db")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
     TempFolder folder;
     GameLaunch launch;
     std::optional<Driver> driver;

@@ -173,16 +173,6 @@ protected:
         driver->Wait(1);
     }
 
-    std::vector<std::filesystem::path> SaveFiles() const {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
-            if (entry.path().filename().string().starts_with("save.db")) {
-                files.push_back(entry.path());
-            }
-        }
-        return files;
-    }
-
     /// The last EnterMenu found the gems ladder open by itself.
     bool weeklyEventShown = false;
 
