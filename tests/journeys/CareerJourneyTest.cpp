@@ -12,7 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime has it; its header does not come with every compiler.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "game/data/TemporaryStorage.h"
