@@ -3,8 +3,8 @@
 // player taps on through whatever the launch shows. The save must open each time, and its holdings must be whole:
 // either all that was there before the play, or all that the same play leaves uninterrupted. A part of a reward
 // means that something paid for was lost; more than the uninterrupted play, that something was granted twice.
-// The short form kills SHORT_KILLS times in all; VANTOREL_KILLS=200 kills that many, shared among the points of play,
-// and VANTOREL_KILL_SEED=N draws other frames.
+// The short form kills SHORT_KILLS times or a few more, as many at each point; VANTOREL_KILLS=200 kills that many,
+// shared among the points of play, and VANTOREL_KILL_SEED=N draws other frames.
 
 #include <cstdlib>
 #include <fstream>
@@ -100,8 +100,7 @@ protected:
     }
 
     /// Plays the point once uninterrupted, keeping the save as it stood at `kills` frames drawn at random from the
-    /// whole play.
-    /// Gives the holdings before and after, and the frames the play took.
+    /// whole play. Gives the holdings before and after, and the frames the play took.
     std::tuple<Holdings, Holdings, std::int64_t> PlayKeeping(const PointOfPlay& point, int kills,
                                                              std::vector<Snapshot>& kept) {
         Enter(point);
