@@ -18,6 +18,9 @@ class MatchTest : public GameTest {
 protected:
     using GameState = GameController::GameState;
 
+    /// Taps on windows before the player is back on a free home screen.
+    static constexpr int MOST_WINDOW_TAPS = 60;
+
     MatchTest() { launch = WholeMatch::AfterLessons(launch); }
 
     static GameState State() { return GameController::I->gameState; }
@@ -33,7 +36,8 @@ protected:
     /// Throws when it does not come about, which ends the test.
     void Await(std::string_view what, const std::function<bool()>& condition, double seconds = 15) {
         if (!driver->WaitUntil(condition, seconds)) {
-            throw std::runtime_error(fmt::format("waited in vain for {}", what));
+            throw std::runtime_error(
+                fmt::format("waited in vain for {}, under windows [{}]", what, fmt::join(Windows(), ", ")));
         }
     }
 
@@ -42,6 +46,35 @@ protected:
         Await(pathEnding, [pathEnding] { return CanTap(pathEnding); });
         driver->Wait(0.6);
         driver->Tap(pathEnding);
+    }
+
+    /// The player taps on through the windows, as a player who wants the home screen does: on the button that
+    /// moves on where there is one, on the window itself elsewhere. The gems ladder, which opens by itself in a new
+    /// week, is closed.
+    void TapOnUntilHome() {
+        for (int taps = 0; !IsHomeFree(); ++taps) {
+            if (taps == MOST_WINDOW_TAPS) {
+                throw std::runtime_error(fmt::format("windows [{}] stay", fmt::join(Windows(), ", ")));
+            }
+            if (State() == GameState::Menu && Windows().empty()) {
+                // A fly-in, which takes no input.
+                driver->Wait(1.5);
+                continue;
+            }
+            const std::vector<InterfaceNode> nodes = InterfaceNode::List();
+            const auto onward = std::ranges::find_if(nodes, [](const InterfaceNode& node) {
+                return node.tappable &&
+                       (node.path.ends_with("/Collect") || node.path.ends_with("/Claim") ||
+                        node.path.ends_with("/Continue") || node.path.ends_with("GemsMadness/Panel/Close"));
+            });
+            driver->Tap(onward != nodes.end() ? Driver::Flip(onward->rect.Center()) : Vec2(270, 480));
+            driver->Wait(1.5);
+        }
+    }
+
+    static bool IsHomeFree() {
+        return State() == GameState::Menu && HomeScreen::I && HomeScreen::I->MenuLoaded &&
+               !HomeScreen::I->IsAnimatingRewards() && Windows().empty();
     }
 
     /// Before the week's first match the gems ladder opens by itself once; the player closes it.
@@ -59,13 +92,26 @@ protected:
         AwaitHome();
     }
 
+    /// Launches the game again and taps on through whatever the launch shows over the home screen, such as a chest
+    /// whose opening the last run left under way.
+    void Relaunch() {
+        Start();
+        Await(
+            "the home screen", [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30);
+        driver->Wait(2);
+        TapOnUntilHome();
+    }
+
     /// The first tap on the level machine's Play hurries its reels, and the second, once they rest, starts the match.
     void StartMatch() {
         TapWhenShown("Play");
         if (driver->WaitUntil([] { return HomeScreen::I->mainBar->GetCurrentScreen() == HomeScreen::TROPHY_ROAD; },
                               2)) {
             ClaimNewRanks();
+            TapOnUntilHome();
             TapWhenShown("Tab2");
+            driver->Wait(1);
+            TapOnUntilHome();
             TapWhenShown("Play");
         }
         TapWhenShown("StartMatch");
