@@ -549,12 +549,7 @@ TEST_F(CourseLessonsTest, WhatALessonAskedOfTheShotsEndsWithIt) {
 TEST_F(CourseLessonsTest, APlayerWhoFumblesAtRandomIsNeverStuckOnTheCourseLessons) {
     for (unsigned seed = 0; seed < 20; ++seed) {
         SCOPED_TRACE(seed);
-        driver.reset();
-        std::filesystem::remove_all(folder.path);
-        std::filesystem::create_directories(folder.path);
-        launch.settings.clear();
-        launch.seed = seed;
-        Start();
+        StartAfresh(seed);
         std::mt19937 random(seed);
         const auto anywhere = [&random] {
             return Vec2(std::uniform_real_distribution<float>(0, 540)(random),

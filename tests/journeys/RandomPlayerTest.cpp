@@ -411,12 +411,7 @@ protected:
     }
 
     void PlaySeed(unsigned seed) {
-        driver.reset();
-        std::filesystem::remove_all(folder.path);
-        std::filesystem::create_directories(folder.path);
-        launch.settings.clear();
-        launch.seed = seed;
-        Start();
+        StartAfresh(seed);
         std::mt19937 random(seed);
         BeginWatching();
         while (Now() < FUMBLE_SECONDS && stuck.empty()) {

@@ -29,6 +29,16 @@ protected:
         return driver.emplace(launch);
     }
 
+    /// Starts the game for a new player in an emptied folder, as a first launch with that random seed.
+    Driver& StartAfresh(unsigned seed) {
+        driver.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        launch.settings.clear();
+        launch.seed = seed;
+        return Start();
+    }
+
     /// Starts a fixture instead of the game and runs its first frame.
     Driver& StartScene(std::string address) {
         launch.firstScene = std::move(address);
