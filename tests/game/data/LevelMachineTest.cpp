@@ -68,6 +68,20 @@ TEST_F(LevelMachine, AWishCountsOnlyWhileItRuns) {
     EXPECT_EQ(granted(2), 1);
 }
 
+TEST_F(LevelMachine, TheDevelopersDrawTriesTheWishOverAllFiveWorlds) {
+    const auto rounds = [this](int wish, int chance, int multiplier) {
+        storage->GenerateElementsTest(wish, chance, multiplier);
+        return storage->elements;
+    };
+    EXPECT_NEAR(Share([&] { return rounds(4, 100, 1)[0] == 4; }), 1, 0.001);
+    // From the last world the neighbours wrap round to the first two.
+    EXPECT_NEAR(Share([&] { return rounds(4, 100, 1)[1] == 0; }), 1 / 5.0, 0.03);
+    EXPECT_NEAR(Share([&] { return rounds(2, 100, 5)[1] == 2; }), 5 / 9.0, 0.03);
+    // Without a chance the wish weighs nothing, in any round.
+    EXPECT_NEAR(Share([&] { return rounds(2, 0, 5)[0] == 2; }), 1 / 5.0, 0.03);
+    EXPECT_NEAR(Share([&] { return rounds(2, 0, 5)[2] == 2; }), 1 / 5.0, 0.03);
+}
+
 TEST_F(LevelMachine, ARelaunchKeepsTheMatchOnce) {
     OpenWorlds("BC");
     const auto before = Names(storage->GenerateLevels(false, 1));
