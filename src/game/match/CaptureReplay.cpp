@@ -121,6 +121,9 @@ void CaptureReplay::Start() {
     HoleController::I->ballInHole.Subscribe(this, &CaptureReplay::OnBallInHole);
     PlayerController::I->GetShootBallEvent().Subscribe(this, &CaptureReplay::PlayerShot);
     PlayerController::I->GetBallWentIdleEvent().Subscribe(this, &CaptureReplay::OnBallWentIdle);
+    // A round that goes without the ball in the hole is never stored. Its ball waits at the tee, neither rolling nor
+    // at rest, and would be sampled for as long as the menu shows.
+    SceneController::I->gameLevelWillUnload.Subscribe(this, [this] { capturing = false; });
 }
 
 void CaptureReplay::PhysicsStep() {

@@ -15,6 +15,7 @@ namespace {
 using History = MatchmakingStats::History;
 using Json = nlohmann::json;
 
+constexpr int FIRST_PLACE = 1;
 constexpr int LAST_PLACE = 6;
 constexpr int BEGINNER_TROPHIES = 150;
 constexpr float UNLISTED_COURSE_SHOTS = 3;
@@ -39,10 +40,10 @@ float Mean(const History& history) {
     return static_cast<float>(std::reduce(history.begin(), history.end())) / static_cast<float>(history.size());
 }
 
-History ReadHistory(const Json& json, int highest) {
+History ReadHistory(const Json& json, int lowest, int highest) {
     History history;
     for (const Json& entry : json.get_ref<const Json::array_t&>()) {
-        if (!entry.is_number_integer() || entry < 0 || entry > highest) {
+        if (!entry.is_number_integer() || entry < lowest || entry > highest) {
             throw std::out_of_range("history");
         }
         Append(history, entry.get<int>());
@@ -51,13 +52,13 @@ History ReadHistory(const Json& json, int highest) {
 }
 
 History ReadPlaces(const Json& json) {
-    return ReadHistory(json, LAST_PLACE);
+    return ReadHistory(json, FIRST_PLACE, LAST_PLACE);
 }
 
 std::map<std::string, History> ReadRounds(const Json& json) {
     std::map<std::string, History> rounds;
     for (const auto& [name, history] : json.get_ref<const Json::object_t&>()) {
-        rounds[name] = ReadHistory(history, GameController::MAX_SHOTS);
+        rounds[name] = ReadHistory(history, 0, GameController::MAX_SHOTS);
     }
     return rounds;
 }

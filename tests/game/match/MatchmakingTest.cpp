@@ -81,6 +81,12 @@ TEST_F(MatchmakingTest, ADamagedRecordIsReportedOnceAndCostsNoOther) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("roundsStats"), HasSubstr("boostNerf")));
     EXPECT_EQ(stats->GetRoundAverage("forest_e1"), 2);
     EXPECT_THAT(stats->matchResults, ElementsAre(2));
+
+    // Places count from 1: a 0 would make the player seem better than any winner.
+    save.SetRecord("matchResults", "[2, 0]");
+    Relaunch();
+    EXPECT_THAT(log.errors, ElementsAre(_, _, HasSubstr("matchResults")));
+    EXPECT_EQ(stats->GetPositionAverage(), 3.5f);
 }
 
 TEST_F(MatchmakingTest, AReturnAfterTwoDaysBoostsOnceAnUpgradesPeriodIsOver) {

@@ -318,6 +318,25 @@ TEST_F(PlaybackTest, TheFirstHitSplitsTheFirstMoveOnly) {
     }
 }
 
+// The record of a round that was left is never stored. Its ball waits at the tee, neither rolling nor at rest.
+TEST_F(PlaybackTest, ARoundThatIsLeftIsRecordedNoFurther) {
+    const auto samples = [] {
+        std::size_t count = 0;
+        for (const MoveEvent& move : CaptureReplay::I->replay->moveEvents) {
+            count += move.positions.size();
+        }
+        return count;
+    };
+    ASSERT_TRUE(driver->golfer.AwaitTurn());
+    ASSERT_TRUE(Finger(driver->game).Play({90, 45}));
+    ASSERT_FALSE(PlayerController::I->IsIdle());
+    GameController::I->LeaveMatch();
+    const std::size_t recorded = samples();
+    driver->Wait(5);
+    EXPECT_FALSE(CaptureReplay::I->capturing);
+    EXPECT_EQ(samples(), recorded);
+}
+
 TEST_F(PlaybackTest, AFinishedRoundIsSavedWithoutItsShotsAndThenUploadedWithThem) {
     const LogCapture log;
     CaptureReplay::I->saveLocal = true;
