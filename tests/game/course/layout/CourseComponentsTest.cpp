@@ -17,7 +17,8 @@ protected:
     }
 };
 
-TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
+// An opponent's ball that leaves the hole's near zone must not take the player's ball out of it.
+TEST_F(CourseComponentsTest, TriggersAdmitAndReleaseOnlyTheirTag) {
     Object& scene = Build(R"(<Scene>
         <Object name="Gate" position="0 0 5"><BoxCollider isTrigger="true"/><CustomTrigger triggerTag="Player"/>
           <ColliderAudioTrigger audioClip="game_boosted" volume="0.4"/></Object>
@@ -38,7 +39,7 @@ TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
             driver->Wait(0.1);
         }
     }
-    EXPECT_THAT(heard, testing::ElementsAre("exit", "enter", "sound 0.4", "exit"));
+    EXPECT_THAT(heard, testing::ElementsAre("enter", "sound 0.4", "exit"));
 }
 
 TEST_F(CourseComponentsTest, ACoursePlaysItsOwnMusicAndAmbienceOrElseItsWorlds) {
