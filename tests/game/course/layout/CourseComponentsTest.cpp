@@ -3,6 +3,7 @@
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/layout/CourseStyle.h"
 #include "game/course/layout/CustomTrigger.h"
+#include "game/data/TemporaryStorage.h"
 #include "game/ui/toolkit/sound/InGameSound.h"
 #include "support/GameTest.h"
 
@@ -33,13 +34,20 @@ TEST_F(CourseComponentsTest, TriggersAdmitAndReleaseOnlyTheirTag) {
             heard.push_back(fmt::format("sound {}", volume));
         }
     });
-    for (const char* ball : {"Theirs", "Mine"}) {
+    const auto pass = [&](const char* ball) {
         for (const float z : {5.0f, 10.0f}) {
             scene.Find(ball)->position.z = z;
             driver->Wait(0.1);
         }
-    }
+    };
+    pass("Theirs");
+    pass("Mine");
     EXPECT_THAT(heard, testing::ElementsAre("enter", "sound 0.4", "exit"));
+
+    heard.clear();
+    TemporaryStorage::I->Sounds = false;
+    pass("Mine");
+    EXPECT_THAT(heard, testing::ElementsAre("enter", "exit"));
 }
 
 TEST_F(CourseComponentsTest, ACoursePlaysItsOwnMusicAndAmbienceOrElseItsWorlds) {
