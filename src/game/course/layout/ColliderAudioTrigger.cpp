@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "game/data/Constants.h"
+#include "game/data/TemporaryStorage.h"
 
 namespace vantorel {
 
@@ -21,8 +22,9 @@ void ColliderAudioTrigger::Start() {
     }
 }
 
+// The source is the object's own, past the sound player that obeys the player's setting.
 void ColliderAudioTrigger::OnTriggerEntered(Collider& other) {
-    if (audioSource && other.HasTag(Constants::PLAYER_TAG)) {
+    if (audioSource && other.HasTag(Constants::PLAYER_TAG) && TemporaryStorage::I->Sounds) {
         audioSource->PlayOneShot(audioClip);
     }
 }

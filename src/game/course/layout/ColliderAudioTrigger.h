@@ -5,7 +5,7 @@
 
 namespace vantorel {
 
-/// Plays a sound each time the player's ball enters its object's trigger.
+/// Plays a sound each time the player's ball enters its object's trigger, while the player wants sounds.
 class ColliderAudioTrigger final : public Component, public ContactListener {
 public:
     void Describe(Fields& fields) override;

@@ -11,14 +11,21 @@ void CustomTrigger::Describe(Fields& fields) {
     fields.Add("triggerTag", triggerTag);
 }
 
+bool CustomTrigger::Admits(const Collider& other) const {
+    return triggerTag.empty() || other.HasTag(triggerTag);
+}
+
 void CustomTrigger::OnTriggerEntered(Collider& other) {
-    if (triggerTag.empty() || other.HasTag(triggerTag)) {
+    if (Admits(other)) {
         enterEvent.Raise();
     }
 }
 
-void CustomTrigger::OnTriggerLeft(Collider&) {
-    exitEvent.Raise();
+// Opponents' balls pass the hole too, and would take the player's ball out of its near zone as they leave it.
+void CustomTrigger::OnTriggerLeft(Collider& other) {
+    if (Admits(other)) {
+        exitEvent.Raise();
+    }
 }
 
 }  // namespace vantorel

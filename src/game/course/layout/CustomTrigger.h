@@ -16,10 +16,13 @@ public:
     void OnTriggerEntered(Collider& other) override;
     void OnTriggerLeft(Collider& other) override;
 
-    /// Only what bears this tag raises `enterEvent`; empty admits all. Whatever leaves raises `exitEvent`.
+    /// Only what bears this tag raises `enterEvent` and `exitEvent`; empty admits all.
     std::string triggerTag;
     Event<> enterEvent;
     Event<> exitEvent;
+
+private:
+    bool Admits(const Collider& other) const;
 };
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/layout/CourseStyle.h"
 #include "game/course/layout/CustomTrigger.h"
+#include "game/data/TemporaryStorage.h"
 #include "game/ui/toolkit/sound/InGameSound.h"
 #include "support/GameTest.h"
 
@@ -17,7 +18,8 @@ protected:
     }
 };
 
-TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
+// An opponent's ball that leaves the hole's near zone must not take the player's ball out of it.
+TEST_F(CourseComponentsTest, TriggersAdmitAndReleaseOnlyTheirTag) {
     Object& scene = Build(R"(<Scene>
         <Object name="Gate" position="0 0 5"><BoxCollider isTrigger="true"/><CustomTrigger triggerTag="Player"/>
           <ColliderAudioTrigger audioClip="game_boosted" volume="0.4"/></Object>
@@ -32,13 +34,20 @@ TEST_F(CourseComponentsTest, TriggersAdmitOnlyTheirTagButReportEveryExit) {
             heard.push_back(fmt::format("sound {}", volume));
         }
     });
-    for (const char* ball : {"Theirs", "Mine"}) {
+    const auto pass = [&](const char* ball) {
         for (const float z : {5.0f, 10.0f}) {
             scene.Find(ball)->position.z = z;
             driver->Wait(0.1);
         }
-    }
-    EXPECT_THAT(heard, testing::ElementsAre("exit", "enter", "sound 0.4", "exit"));
+    };
+    pass("Theirs");
+    pass("Mine");
+    EXPECT_THAT(heard, testing::ElementsAre("enter", "sound 0.4", "exit"));
+
+    heard.clear();
+    TemporaryStorage::I->Sounds = false;
+    pass("Mine");
+    EXPECT_THAT(heard, testing::ElementsAre("enter", "exit"));
 }
 
 TEST_F(CourseComponentsTest, ACoursePlaysItsOwnMusicAndAmbienceOrElseItsWorlds) {
