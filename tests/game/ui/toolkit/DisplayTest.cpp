@@ -56,6 +56,18 @@ TEST_F(DisplayTest, AClocksHandTurnsOnceASecond) {
     EXPECT_NEAR((Find("Countdown/Hand").rotation * Vec3(0, 1, 0)).x, 1, 0.001f);
 }
 
+TEST_F(DisplayTest, ACountdownKeepsItsWidthWithinAMinute) {
+    auto& countdown = Get<UILabel>("Countdown");
+    const auto widthAt = [&](TimeSpan remaining) {
+        countdown.SetRemainingTime(remaining);
+        driver->RunFrames(2);
+        return countdown.GetObject().RectSize().x;
+    };
+    const float width = widthAt(10min + 40s);
+    EXPECT_EQ(widthAt(10min + 1s), width);
+    EXPECT_LT(widthAt(9min + 40s), width);
+}
+
 TEST_F(DisplayTest, AFadeThatCutsASwapShortLeavesThePictureWhole) {
     auto& fader = Get<ImageFader>("Avatar/Frame");
     const Image& frame = Get<Image>("Avatar/Frame");

@@ -1,11 +1,10 @@
 #include "game/ui/toolkit/displays/UIClock.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "engine/ui/layout/LineLayout.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/displays/FitRowOnce.h"
 
 namespace vantorel {
 namespace {
@@ -34,7 +33,7 @@ void UIClock::SetRemainingTime(TimeSpan time) {
     }
     const auto minutes = std::chrono::floor<std::chrono::minutes>(time);
     if (std::exchange(lastMinutes, minutes) != minutes) {
-        FitTexts();
+        FitRowOnce(*object);
     }
 }
 
@@ -50,20 +49,12 @@ void UIClock::SetColor(Enums::Color color) {
 
 void UIClock::SetLabel(std::string_view id) {
     Helper::Translate(labelText, id);
-    FitTexts();
+    FitRowOnce(*object);
 }
 
 void UIClock::Animate() {
     tick.Complete();
     tick = TweenRotate(&hand->GetObject(), TICK_DEGREES, rotationSpeed).Relative();
-}
-
-void UIClock::FitTexts() {
-    if (auto* group = object->Get<Row>()) {
-        group->fitChildren = Dimensions::Width;
-        Interface::LayOutNow(*object);
-        group->fitChildren = Dimensions::None;
-    }
 }
 
 }  // namespace vantorel

@@ -31,8 +31,6 @@ public:
 private:
     void SwitchedOn() override { lastMinutes.reset(); }
 
-    void FitTexts();
-
     /// Seconds of one tick.
     float rotationSpeed = 0.25f;
     Ref<Image> frame;

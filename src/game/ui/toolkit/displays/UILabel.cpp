@@ -7,6 +7,7 @@
 #include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
+#include "game/ui/toolkit/displays/FitRowOnce.h"
 
 namespace vantorel {
 namespace {
@@ -50,6 +51,11 @@ void UILabel::SetRemainingTime(TimeSpan time) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time % std::chrono::minutes(1));
     if (std::exchange(lastSeconds, seconds) != seconds) {
         Animate();
+    }
+    const auto minutes = std::chrono::floor<std::chrono::minutes>(time);
+    Object* line = timerText ? timerText->GetObject().Parent() : nullptr;
+    if (line && std::exchange(lastMinutes, minutes) != minutes) {
+        FitRowOnce(*line);
     }
 }
 

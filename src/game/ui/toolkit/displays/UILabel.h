@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/animation/Tween.h"
@@ -27,7 +28,8 @@ public:
     void UpdateValue(std::string value);
     void UpdateValueTranslated(std::string_view id);
 
-    /// The clock's hand moves on with each new second.
+    /// The clock's hand moves on with each new second. The plate takes the text's width once a minute, so that it
+    /// does not jiggle with every digit.
     void SetRemainingTime(TimeSpan time);
     void Animate();
 
@@ -41,6 +43,7 @@ public:
 
 private:
     void Create() override;
+    void SwitchedOn() override { lastMinutes.reset(); }
 
     void Tapped();
     void Recolor();
@@ -59,6 +62,7 @@ private:
     Ref<Object> plusIcon;
 
     std::chrono::seconds lastSeconds{0};
+    std::optional<std::chrono::minutes> lastMinutes;
     Vec3 restPosition{0};
     Tween handTween;
     Tween shakeTween;
