@@ -93,6 +93,7 @@ void ReportFrames(std::string_view name, const Timings& frames) {
     Report(fmt::format("{}_frame_max", name), frames.Quantile(1), "ms");
     Report(fmt::format("{}_frame_own_p99", name), frames.OwnQuantile(0.99), "ms");
     Report(fmt::format("{}_frame_own_max", name), frames.OwnQuantile(1), "ms");
+    Report(fmt::format("{}_frame_processor", name), frames.ProcessorMean(), "ms");
 }
 
 double ProcessorSeconds() {
@@ -115,6 +116,10 @@ double Timings::ProcessorMean() const {
 
 double Timings::Mean() const {
     return std::reduce(milliseconds.begin(), milliseconds.end()) / static_cast<double>(milliseconds.size());
+}
+
+double Timings::OwnMean() const {
+    return std::reduce(ownMilliseconds.begin(), ownMilliseconds.end()) / static_cast<double>(ownMilliseconds.size());
 }
 
 double Timings::Quantile(double share) const {

@@ -62,14 +62,18 @@ public:
     /// The same in the processor time of the calling thread alone, which shows its stalls also on a busy machine.
     double OwnQuantile(double share) const;
 
+    /// The mean in the calling thread's processor time.
+    double OwnMean() const;
+
 private:
     std::vector<double> milliseconds;
     std::vector<double> ownMilliseconds;
     double processorSeconds = 0;
 };
 
-/// Prints the mean, the 99th percentile and the longest of these frames as "<name>_frame_mean" and so on, and the
-/// latter two in the calling thread's processor time as "<name>_frame_own_p99" and "<name>_frame_own_max".
+/// Prints the mean, the 99th percentile and the longest of these frames as "<name>_frame_mean" and so on, the latter
+/// two in the calling thread's processor time as "<name>_frame_own_p99" and "<name>_frame_own_max", and the mean
+/// processor time of all threads, the renderer's included, as "<name>_frame_processor".
 void ReportFrames(std::string_view name, const Timings& frames);
 
 }  // namespace vantorel

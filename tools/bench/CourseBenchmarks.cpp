@@ -4,12 +4,10 @@
 #include "drive/Driver.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "game/course/layout/LevelComponentsContainer.h"
 #include "game/course/round/SceneController.h"
-#include "game/match/MatchController.h"
-#include "game/match/OpponentController.h"
 #include "game/ui/hud/UIController.h"
-#include "support/BakedRounds.h"
+#include "support/Allocations.h"
+#include "support/RollingOpponents.h"
 
 namespace vantorel {
 namespace {
@@ -29,44 +27,30 @@ const Benchmark COURSE_LOAD("course_load", [](const GameLaunch& launch) {
     Report("course_load_longest", loads.Quantile(1), "ms");
 });
 
-/// The longest baked rounds, so that the opponents' balls keep rolling while frames are measured. Each opponent starts
-/// on its own spawn, as in a match. A course outside the pool has no rounds and no opponents.
-int SendOpponentsOff(const std::string& course) {
-    std::vector<ReplayV1> rounds = BakedRounds(course);
-    std::ranges::sort(rounds, std::greater{}, &ReplayV1::timeToHole);
-    const LevelComponentsContainer& level = *SceneController::I->CurrentLevel();
-    const std::vector<Ref<OpponentController>>& opponents = MatchController::I->opponents;
-    for (std::size_t index = 0; index < opponents.size() && index < rounds.size(); ++index) {
-        OpponentController& opponent = *opponents[index];
-        opponent.PlayReplay(std::make_shared<ReplayV1>(rounds[index]));
-        opponent.startPosition = level.spawnPositions.at(index + 1)->WorldPosition();
-        opponent.UpdateStartingPosition();
-        opponent.LoadCosmetics();
-        opponent.ContinueReplay();
-    }
-    return static_cast<int>(std::min(opponents.size(), rounds.size()));
-}
-
-/// Draws every frame while the golfer putts and five opponents roll, after loading the course.
-void MeasureCourse(Driver& driver, const std::string& course) {
+/// Loads the course with `frame` and sends five opponents off.
+void LoadWithOpponents(Driver& driver, const std::string& course, const std::function<void()>& frame) {
     Timings load;
     load.Time([&] {
         driver.StartCourse(course);
-        DrawFrame(driver.game);
+        frame();
     });
     Report(course + "_load", load.Mean(), "ms");
     Report(course + "_opponents", SendOpponentsOff(course), "balls");
+}
+
+/// Has the golfer putt while the opponents roll, six balls in all, and times `frame` in between the putts.
+Timings TimePutts(Driver& driver, const std::string& course, const std::function<void()>& frame) {
     Timings frames;
-    int drawn = 0;
-    while (drawn < FRAMES_A_COURSE && driver.golfer.AwaitTurn() && driver.golfer.Putt()) {
-        for (int frame = 0; frame < FRAMES_A_SHOT; ++frame, ++drawn) {
-            frames.Time([&] { DrawFrame(driver.game); });
+    int timed = 0;
+    while (timed < FRAMES_A_COURSE && driver.golfer.AwaitTurn() && driver.golfer.Putt()) {
+        for (int count = 0; count < FRAMES_A_SHOT; ++count, ++timed) {
+            frames.Time(frame);
         }
     }
-    if (drawn == 0) {
+    if (timed == 0) {
         throw std::runtime_error(fmt::format("no shot could be played on {}", course));
     }
-    ReportFrames(course, frames);
+    return frames;
 }
 
 /// Every course, or those named in VANTOREL_BENCH_COURSES (separated by commas).
@@ -90,8 +74,37 @@ const Benchmark COURSES("courses", [](const GameLaunch& launch) {
         throw std::runtime_error("the game did not warm up");
     }
     for (const std::string& course : CoursesToMeasure()) {
-        MeasureCourse(driver, course);
+        const auto frame = [&driver] { DrawFrame(driver.game); };
+        LoadWithOpponents(driver, course, frame);
+        ReportFrames(course, TimePutts(driver, course, frame));
     }
+});
+
+/// The same frames without drawing: all that the game itself does in them, which is the physics steps, the
+/// components' updates, routines and tweens, the interface's layout and the saving. In the main thread's own processor
+/// time, which a busy machine hardly changes. The allocations count every step from the opponents' start on.
+const Benchmark LOGIC("logic", [](const GameLaunch& launch) {
+    Driver driver(launch);
+    Timings all;
+    std::uint64_t allocations = 0;
+    std::uint64_t allocatingSteps = 0;
+    std::uint64_t steps = 0;
+    for (const std::string& course : CoursesToMeasure()) {
+        const auto frame = [&driver] { driver.game.RunFrame(); };
+        LoadWithOpponents(driver, course, frame);
+        const StepAllocations counted;
+        const Timings frames = TimePutts(driver, course, [&] { all.Time(frame); });
+        Report(course + "_logic_own_mean", frames.OwnMean(), "ms");
+        Report(course + "_logic_own_p99", frames.OwnQuantile(0.99), "ms");
+        Report(course + "_step_allocations", static_cast<double>(counted.allocations) / counted.steps, "allocations");
+        allocations += counted.allocations;
+        allocatingSteps += counted.allocatingSteps;
+        steps += counted.steps;
+    }
+    Report("logic_own_mean", all.OwnMean(), "ms");
+    Report("logic_own_max", all.OwnQuantile(1), "ms");
+    Report("step_allocations", static_cast<double>(allocations) / steps, "allocations");
+    Report("allocating_steps", 100.0 * static_cast<double>(allocatingSteps) / steps, "%");
 });
 
 }  // namespace

@@ -42,12 +42,22 @@ std::optional<Crossing> Collider::Cross(Vec3 origin, Vec3 direction, float lengt
 }
 
 void Collider::SwitchedOn() {
+    // Now rather than at the first contact, which comes in the middle of a round.
+    FindListeners();
     Refresh();
     Physics::I->Add(*this);
 }
 
 void Collider::SwitchedOff() {
     Physics::I->Remove(*this);
+}
+
+void Collider::FindListeners() {
+    for (const auto& all = object->Components(); componentsSearched < all.size(); ++componentsSearched) {
+        if (auto* listener = dynamic_cast<ContactListener*>(all[componentsSearched].get())) {
+            listeners.emplace_back(all[componentsSearched].get(), listener);
+        }
+    }
 }
 
 void Collider::Follow() {

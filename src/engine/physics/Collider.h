@@ -61,6 +61,9 @@ private:
 
     void Follow();
 
+    /// Adds the ContactListeners among the object's components that are new since the last search.
+    void FindListeners();
+
     /// Calls one operation of every ContactListener on the object.
     template <class Operation, class Argument>
     void Tell(Operation operation, Argument& argument);
@@ -73,11 +76,7 @@ private:
 
 template <class Operation, class Argument>
 void Collider::Tell(Operation operation, Argument& argument) {
-    for (const auto& all = object->Components(); componentsSearched < all.size(); ++componentsSearched) {
-        if (auto* listener = dynamic_cast<ContactListener*>(all[componentsSearched].get())) {
-            listeners.emplace_back(all[componentsSearched].get(), listener);
-        }
-    }
+    FindListeners();
     for (const auto& [component, listener] : listeners) {
         if (component->IsOn()) {
             Guarded([&] { (listener->*operation)(argument); });

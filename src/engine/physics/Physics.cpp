@@ -14,9 +14,16 @@ constexpr std::array TRIGGER_CALLS = {&ContactListener::OnTriggerEntered, &Conta
 constexpr std::array COLLISION_CALLS = {&ContactListener::OnCollisionBegan, &ContactListener::OnCollisionStayed,
                                         &ContactListener::OnCollisionEnded};
 
+// Room for the touches and overlaps of a busy step, made at once, so that the steps of a round do not allocate while
+// the buffers grow.
+constexpr std::size_t PAIRS_RESERVED = 64;
+
 }  // namespace
 
 Physics::Physics() : Service(this) {
+    pairs.reserve(PAIRS_RESERVED);
+    previousPairs.reserve(PAIRS_RESERVED);
+    foundTriggers.reserve(PAIRS_RESERVED);
     World::I->Simulate.Subscribe(this, &Physics::Step);
 }
 

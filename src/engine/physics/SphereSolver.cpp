@@ -32,7 +32,18 @@ float Damped(float damping) {
     return std::max(0.0f, 1 - damping * STEP_SECONDS);
 }
 
+// Room for a busy step, made at once, so that the steps of a round do not allocate while the buffers grow.
+constexpr std::size_t CANDIDATES_RESERVED = 64;
+constexpr std::size_t FACES_RESERVED = 1024;
+constexpr std::size_t COLLISIONS_RESERVED = 16;
+
 }  // namespace
+
+SphereSolver::SphereSolver() {
+    candidates.reserve(CANDIDATES_RESERVED);
+    faces.reserve(FACES_RESERVED);
+    collisions.reserve(COLLISIONS_RESERVED);
+}
 
 std::span<const Collision> SphereSolver::Step(Vec3& inOutPosition, SphereMotion& inOutMotion,
                                               const SphereCollider& shape, Vec3 pull,

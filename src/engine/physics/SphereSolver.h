@@ -13,6 +13,8 @@ namespace vantorel {
 /// is a face, after which the seams beside it are out of reach, so they never deflect the sphere.
 class SphereSolver {
 public:
+    SphereSolver();
+
     /// `sphere` lends its radius, material and layers. Gives the first touch of each collider, valid until the next
     /// call.
     std::span<const Collision> Step(Vec3& position, SphereMotion& motion, const SphereCollider& sphere, Vec3 gravity,

@@ -29,6 +29,11 @@ constexpr float SECONDS_AFTER_HOLE = 0.5f;
 constexpr int LEAST_NAME_NUMBER = 1000;
 constexpr int MOST_NAME_NUMBER = 9999;
 
+// Room made ahead for the record, so that taking a sample does not allocate in the steps of a round: the moves of a
+// long round, and some ten seconds of rolling for each move, sampled every other step.
+constexpr std::size_t MOVES_RESERVED = 32;
+constexpr std::size_t SAMPLES_RESERVED = 256;
+
 /// These rounds are staged, and would make poor opponents.
 bool IsGuidedRound() {
     const OnboardingController& onboarding = *OnboardingController::I;
@@ -142,7 +147,9 @@ void CaptureReplay::PhysicsStep() {
         isMoveOpen = false;
     }
     if (!std::exchange(isMoveOpen, true)) {
-        replay->moveEvents.emplace_back(GetElapsedPlayTime());
+        MoveEvent& move = replay->moveEvents.emplace_back(GetElapsedPlayTime());
+        move.positions.reserve(SAMPLES_RESERVED);
+        move.rotations.reserve(SAMPLES_RESERVED);
     }
     replay->moveEvents.back().positions.push_back(player.GetPlayerPosition());
     replay->moveEvents.back().rotations.push_back(player.GetPlayerRotation());
@@ -157,6 +164,7 @@ void CaptureReplay::OnLevelStartCountdownDone() {
     capturing = true;
     isMoveOpen = false;
     replay = std::make_shared<ReplayV1>();
+    replay->moveEvents.reserve(MOVES_RESERVED);
     replay->spawnPositionIndex = MatchController::I->GetSpawnPosIndex();
     replay->frameSkipped = frameSkip;
     replay->levelName = SceneController::I->activeLevelName;
