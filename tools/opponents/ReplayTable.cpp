@@ -11,6 +11,9 @@ namespace {
 constexpr char COLUMNS[] =
     "id INTEGER PRIMARY KEY, filename TEXT, lastUpdated INTEGER DEFAULT 0, levelName TEXT, spawnPosition INTEGER, "
     "shots INTEGER, club INTEGER, dataVersion TEXT, trophies INTEGER, playerName TEXT, data TEXT";
+/// Small, since the bodies are a few kilobytes and the database ships with the game.
+constexpr int PAGE_BYTES = 1024;
+
 constexpr char FILLED_COLUMNS[] =
     "filename, levelName, spawnPosition, shots, club, dataVersion, trophies, playerName, data";
 
@@ -20,6 +23,8 @@ void WriteRows(const std::filesystem::path& file, const std::vector<Database::Ro
     std::filesystem::remove(draft);
     {
         Database database(draft, Database::Access::ReadWrite);
+        // A body spills over its page into pages of its own, and half of the last one is empty on average.
+        database.Run(fmt::format("PRAGMA page_size = {}", PAGE_BYTES));
         database.Transact([&] {
             database.Run(fmt::format("CREATE TABLE replays ({})", COLUMNS));
             database.Run(fmt::format("CREATE TABLE replays2 ({})", COLUMNS));
@@ -39,7 +44,7 @@ void Write(const std::filesystem::path& file, std::span<const ReplayV1> rounds) 
     for (const ReplayV1& round : rounds) {
         rows.push_back({fmt::format("{}_{}_{}", round.spawnPositionIndex, round.levelName, rows.size()),
                         round.levelName, round.spawnPositionIndex, round.shots, round.club, ReplayV1::TYPE_NAME,
-                        round.trophies, round.playerName, ReplayCodec::ToCompressedText(round)});
+                        round.trophies, round.playerName, ReplayCodec::ToPackedText(round)});
     }
     WriteRows(file, rows);
 }

@@ -181,7 +181,7 @@ ReplayV1 FromCompressedText(std::string_view text) {
     if (!bytes) {
         throw ReplayError("a replay is not base64");
     }
-    return FromUpload(*bytes);
+    return IsPacked(*bytes) ? FromPacked(*bytes) : FromUpload(*bytes);
 }
 
 std::string ToFile(const std::string& key, const ReplayV1& replay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,9 +29,25 @@ ReplayV1 FromJson(std::string_view json);
 std::string ToUpload(const ReplayV1& replay);
 ReplayV1 FromUpload(std::string_view bytes);
 
-/// The zipped JSON in base64: a body of the database or of a server's reply.
+/// The zipped JSON in base64: a body of a server's reply or of a player's database. Reading it takes the packed form
+/// as well, which a body of the baked database is.
 std::string ToCompressedText(const ReplayV1& replay);
 ReplayV1 FromCompressedText(std::string_view text);
+
+/// The packed form: the game's own, about an eighth of the zipped JSON. Positions come back to within about a quarter
+/// of a millimetre on each axis and rotations to about 1e-4, everything else exactly. docs/match.md tells its layout.
+inline constexpr std::string_view PACKED_MAGIC = "VRPK";
+inline constexpr std::uint8_t PACKED_VERSION = 1;
+
+/// Whether the bytes begin as the packed form does, which neither JSON nor gzip can.
+bool IsPacked(std::string_view bytes);
+
+/// Throws a ReplayError for a record that fails CheckReplay.
+std::string ToPacked(const ReplayV1& replay);
+ReplayV1 FromPacked(std::string_view bytes);
+
+/// In base64, as the baked database holds it.
+std::string ToPackedText(const ReplayV1& replay);
 
 /// A file's bytes: a JSON object that holds the record under `key`.
 std::string ToFile(const std::string& key, const ReplayV1& replay);
