@@ -15,6 +15,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/OpponentController.h"
 #include "game/onboarding/HintManager.h"
+#include "game/ui/menus/equipment/ClubsSortWindow.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/menus/equipment/EquipmentScreen.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
@@ -225,6 +226,24 @@ TEST_F(EquipmentScreenTest, TheSortWindowOrdersTheClubsAndKeepsLockedOnesLast) {
         others, [](const std::string& name) { return !Catalogue::I->Find<Club>(name)->Unlocked(); });
     EXPECT_TRUE(std::all_of(firstLocked, others.end(),
                             [](const std::string& name) { return !Catalogue::I->Find<Club>(name)->Unlocked(); }));
+}
+
+TEST_F(EquipmentScreenTest, SortingByRarityPutsTheListsInTheOrderItsIconShows) {
+    const auto rarer = [] {
+        const std::vector<Club*> clubs = Player().Clubs();
+        return *std::ranges::find_if(clubs, [](const Club* club) { return club->rarity > Enums::Rarity::Common; });
+    };
+    Enter(true, [&rarer] { rarer()->Complete(); });
+    const std::string owned = "ClubsPage/List/Content/Owned";
+    TapAndWait("SortButton");
+    TapAndWait("Order");
+    ASSERT_EQ(Shown(owned).front(), rarer()->name);
+
+    // The key is rarity already: only the direction turns back.
+    ClubsSortWindow::I->SortByRarity();
+    driver->RunFrames(2);
+    EXPECT_TRUE(ClubsSortWindow::I->Ascending());
+    EXPECT_EQ(Shown(owned).back(), rarer()->name);
 }
 
 TEST_F(EquipmentScreenTest, AnUpgradePaysOnceAndKeepsItsLevelWhenTheGameEndsDuringTheAnimation) {

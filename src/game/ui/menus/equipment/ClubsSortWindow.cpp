@@ -35,8 +35,14 @@ void ClubsSortWindow::SetAscending(bool value, bool silent) {
 }
 
 void ClubsSortWindow::SortByRarity() {
+    const bool turns = !ascending;
     SetAscending(true, true);
-    sortByTypeGroup->Toggle(static_cast<int>(SortBy::Rarity));
+    if (SortByValue() != SortBy::Rarity) {
+        sortByTypeGroup->Toggle(static_cast<int>(SortBy::Rarity));
+    } else if (turns) {
+        // The key stays, so only a sort of its own puts the lists in the order the icon now shows.
+        OnSortRequested.Raise();
+    }
 }
 
 ClubsSortWindow::SortBy ClubsSortWindow::SortByValue() const {

@@ -19,7 +19,7 @@ public:
     void Init(SortBy sortBy, bool ascending);
     void SetAscending(bool value, bool silent);
 
-    /// Back to rarity, upward; asks for a sort only when the key changes.
+    /// Back to rarity, upward; asks for a sort only when the key or the direction changes.
     void SortByRarity();
 
     SortBy SortByValue() const;

@@ -104,6 +104,7 @@ void EquipmentCard::UpdateBarLook() {
     const bool showsLevel = AsClub() && (state == States::Owned || isUpgradable);
     levelBorderFader->GetObject().SetActive(showsLevel);
     progressBackgroundFader->GetObject().SetActive(state != States::Locked);
+    // The season's hat is drawn small with its pass clock where the bar would stand, so it has no bar.
     progressBar->GetObject().SetActive(IsLarge() && !IsPassHat());
     progressBar->Resize(showsLevel ? shortProgressBarWidth : longProgressBarWidth);
     progressBarMask->SetActive(state != States::Max);
