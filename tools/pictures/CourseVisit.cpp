@@ -30,9 +30,6 @@ constexpr float FIELD_OF_VIEW = 34;
 /// In units, round the floor: the island's shore shows, and a little sea.
 constexpr float SHORE = 3.5f;
 
-/// The coast and its surf are framed wherever they are this near the floor, so that a wide course keeps its sea; a
-/// headland further out may run off the card.
-constexpr float NEAR_COAST = 9;
 constexpr float DISTANCE_STEP = 0.25f;
 constexpr float MOST_DISTANCE = 200;
 
@@ -55,19 +52,17 @@ std::vector<Vec3> Corners(Bounds bounds) {
     return corners;
 }
 
-/// The floor with some shore round it, and the coast wherever it is near.
+/// The floor with some shore round it, and the whole island with its surf: a headland that ran off the card's edge
+/// would look cut off.
 std::vector<Vec3> FramedPoints(const CoursePlan& plan) {
     std::vector<Vec3> points = Corners(plan.bounds);
     const Island* island = World::I->Root().GetInChildren<Island>();
-    const Rect near{Plan(plan.bounds.min) - NEAR_COAST, Plan(plan.bounds.max) + NEAR_COAST};
     for (const char* name : {"Ground", "Surf"}) {
         Object* part = island ? island->GetObject().Find(name) : nullptr;
         Model* model = part ? part->Get<Model>() : nullptr;
         if (const SharedMesh& mesh = model ? model->GetMesh() : nullptr) {
             for (const MeshVertex& vertex : mesh->Vertices()) {
-                if (near.Contains(Plan(vertex.position))) {
-                    points.push_back(vertex.position);
-                }
+                points.push_back(vertex.position);
             }
         }
     }

@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdlib>
 #include <numeric>
 
 #include "engine/physics/Physics.h"
@@ -31,16 +29,6 @@ constexpr std::size_t MOST_LONG_ROLLS = 3;
 
 /// How far the starter club's mean over the six spawns may stray from the shots that matchmaking expects.
 constexpr double MOST_SHOTS_OFF_DEFAULT = 1.5;
-
-/// The courses on which the play camera still loses the ball now and then. Their figures are printed always, and held
-/// only with VANTOREL_STRICT_COURSES=1.
-constexpr std::array STILL_LOSING_THE_BALL{"desert_h1", "forest_h1", "lava_h2",  "lava_n1",
-                                           "lava_n2",   "river_n1",  "river_n2", "storm_h2"};
-
-bool HoldsSight(std::string_view course) {
-    const char* strict = std::getenv("VANTOREL_STRICT_COURSES");
-    return (strict && std::string_view(strict) == "1") || std::ranges::count(STILL_LOSING_THE_BALL, course) == 0;
-}
 
 std::vector<std::string> ShippedCourses() {
     const Content content;
@@ -236,6 +224,9 @@ protected:
             if (IsClear(place)) {
                 TeeUp(place);
                 if (driver->WaitUntil([this] { return IsAtRest(); }, 0.2)) {
+                    // A ball that came to rest here would have had the camera with it all the way; one that is set
+                    // down has the view cut to it, as at the start of a round, and not flown across the course.
+                    CameraController::I->ResetCamera();
                     return;
                 }
             }
@@ -383,9 +374,7 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
         }
     }
     fmt::print("{}: the play camera lost the ball {} times\n", GetParam(), lostBalls.size());
-    if (HoldsSight(GetParam())) {
-        EXPECT_THAT(lostBalls, testing::IsEmpty()) << "the play camera lost the ball";
-    }
+    EXPECT_THAT(lostBalls, testing::IsEmpty()) << "the play camera lost the ball";
     EXPECT_THAT(longRolls, testing::SizeIs(testing::Le(MOST_LONG_ROLLS)));
 }
 

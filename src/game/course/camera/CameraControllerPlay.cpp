@@ -30,8 +30,10 @@ constexpr float YAW_TOLERANCE = 0.1f;
 /// Degrees a second. A faster turn that loses its goal runs out, and does not stop dead.
 constexpr float SETTLED_TURN_SPEED = 1;
 constexpr float OFFSET_TOLERANCE = 0.01f;
-/// A camera that takes long to dodge has lost the ball on the way: the rig's own damping keeps it smooth.
-constexpr float DODGE_RATE = 7;
+/// A camera that takes long to dodge has lost the ball on the way: the rig's own damping keeps it smooth. Once the
+/// usual offset has seen the ball for a while, there is no hurry back to it.
+constexpr float DODGE_RATE = 14;
+constexpr float RETURN_RATE = 7;
 
 float YawAlong(Vec3 direction) {
     return Repeat(glm::degrees(std::atan2(direction.x, direction.z)), 360);
@@ -107,8 +109,10 @@ void CameraController::UpdateCameraOffset() {
 
 void CameraController::UpdateDodge() {
     const PlayerController& player = *PlayerController::I;
-    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), player.GetBallRadius(), orbit.yaw, orbit.offset);
-    orbit.dodge = Lerp(orbit.dodge, offset - orbit.offset, STEP_SECONDS * DODGE_RATE);
+    const Vec3 offset = dodge.Choose(player.GetPlayerPosition(), player.GetBallVelocity(), player.GetBallRadius(),
+                                     orbit.yaw, orbit.offset);
+    const float rate = offset == orbit.offset ? RETURN_RATE : DODGE_RATE;
+    orbit.dodge = Lerp(orbit.dodge, offset - orbit.offset, STEP_SECONDS * rate);
 }
 
 void CameraController::PlacePlayCamera() {
@@ -123,8 +127,11 @@ void CameraController::PlacePlayCamera() {
 
 void CameraController::FaceAnchorAtOnce() {
     orbit.yaw = cameraRotationX = YawAlong(AnchorsController::I->GetToAnchor());
-    orbit.dodge = Vec3(0);
     dodge.Forget();
+    // The view cuts here anyway, so it cuts straight to one that sees the ball.
+    const PlayerController& player = *PlayerController::I;
+    orbit.dodge = dodge.Choose(player.GetPlayerPosition(), Vec3(0), player.GetBallRadius(), orbit.yaw, orbit.offset) -
+                  orbit.offset;
     previousOrbit = orbit;
     cameraRotationVelocity = 0;
     PlacePlayCamera();

@@ -7,6 +7,7 @@
 #include "engine/render/world/Model.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
+#include "game/course/camera/SeeThrough.h"
 #include "game/course/layout/CoursePlan.h"
 
 namespace vantorel {
@@ -38,8 +39,12 @@ constexpr std::string_view PLACED_GROUP = "Placed";
 /// past a row of posts does not set the view rocking.
 constexpr int STEPS_TO_RETURN = 25;
 
-constexpr std::array RAISES{0.0f, 1.5f, 3.0f, 4.5f, -1.5f, -3.0f};
-constexpr std::array PULLS{1.0f, 0.75f, 0.5f, 0.3f};
+/// Where a rolling ball will be this soon, a new lean should see it too if any does.
+constexpr float LOOK_AHEAD_SECONDS = 0.3f;
+
+constexpr std::array RAISES{0.0f, 1.5f, 3.0f, 4.5f, 6.0f, -1.5f, -3.0f};
+constexpr std::array PULLS{1.0f, 0.75f, 0.5f, 0.3f, 0.15f, 0.05f};
+constexpr std::array LOW_SINKS{0.0f, -0.4f, -0.8f};
 constexpr std::array NUDGES{0.0f, 12.0f, -12.0f, 24.0f, -24.0f, 36.0f, -36.0f};
 
 /// How much a player notices each way of leaning: a unit and a half higher, a quarter nearer, or ten degrees to one
@@ -65,6 +70,32 @@ std::vector<CameraDodge::Lean> Leans() {
     return leans;
 }
 
+/// Whether the way passes through a model's box, which stands in `pose`, unless the box holds the ball.
+bool CrossesBox(const Pose& pose, const Bounds& box, Vec3 ball, Vec3 from, Vec3 to) {
+    const Vec3 start = pose.Unapply(from);
+    const Vec3 way = pose.Unapply(to) - start;
+    const Vec3 held = pose.Unapply(ball);
+    if (glm::all(glm::greaterThanEqual(held, box.min)) && glm::all(glm::lessThanEqual(held, box.max))) {
+        return false;
+    }
+    // The share of the way that lies within each pair of the box's faces, narrowed down axis by axis.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (start[axis] < box.min[axis] || start[axis] > box.max[axis]) {
+                return false;
+            }
+            continue;
+        }
+        const float low = (box.min[axis] - start[axis]) / way[axis];
+        const float high = (box.max[axis] - start[axis]) / way[axis];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+    }
+    return enter <= leave;
+}
+
 const std::vector<CameraDodge::Lean> LEANS = Leans();
 
 }  // namespace
@@ -82,15 +113,26 @@ void CameraDodge::Describe(Fields& fields) {
 
 void CameraDodge::Survey(const Object& course) {
     placed.clear();
+    moving.clear();
     const Object* group = course.Find(PLACED_GROUP);
-    if (!group) {
-        return;
-    }
-    for (Model* model : group->GetAllInChildren<Model>()) {
-        if (model->isStatic && model->material.blend == Blending::Opaque && model->GetMesh()) {
+    std::vector<Model*> fixed;
+    for (Model* model : course.GetAllInChildren<Model>()) {
+        if (model->material.blend != Blending::Opaque || model->material.onTop || !model->GetMesh()) {
+            continue;
+        }
+        const bool isPlaced = group && model->GetObject().IsWithin(*group);
+        if (!model->isStatic) {
+            // What fades while it stands in the way hides nothing.
+            if (isPlaced && !model->GetObject().GetInParents<SeeThrough>()) {
+                moving.emplace_back(model);
+            }
+        } else if (isPlaced) {
             placed.push_back({model->GetObject().WorldPose(), model->GetMesh()->GetBounds()});
+        } else {
+            fixed.push_back(model);
         }
     }
+    drawn.Set(fixed);
 }
 
 void CameraDodge::Forget() {
@@ -98,11 +140,19 @@ void CameraDodge::Forget() {
     clearSteps = 0;
 }
 
-Vec3 CameraDodge::Choose(Vec3 ball, float radius, float yaw, Vec3 usual) {
+Vec3 CameraDodge::Choose(Vec3 ball, Vec3 velocity, float radius, float yaw, Vec3 usual) {
     const Quat heading = AngleAxis(yaw, UP);
-    if (IsUnderpass(ball, heading * lowOffset) && Sees(ball, radius, heading * lowOffset)) {
-        leaning.reset();
-        return lowOffset;
+    if (IsUnderpass(ball, heading * lowOffset)) {
+        // Beneath a bridge a pillar may stand in the way, which the camera steps round, or the slab may come low.
+        for (const float sink : LOW_SINKS) {
+            for (const float nudge : NUDGES) {
+                const Vec3 low = Lean{sink, 1, nudge}.Apply(lowOffset);
+                if (Sees(ball, radius, heading * low)) {
+                    leaning.reset();
+                    return low;
+                }
+            }
+        }
     }
     if (Sees(ball, radius, heading * usual)) {
         clearSteps = leaning ? clearSteps + 1 : 0;
@@ -113,19 +163,27 @@ Vec3 CameraDodge::Choose(Vec3 ball, float radius, float yaw, Vec3 usual) {
         clearSteps = 0;
         if (!leaning || !Sees(ball, radius, heading * leaning->Apply(usual))) {
             // Where no lean sees the ball, the last one holds: it is the way the ball went out of sight.
-            leaning = Search(ball, radius, heading, usual).value_or(leaning.value_or(Lean{}));
+            const Vec3 ahead = ball + Flat(velocity) * LOOK_AHEAD_SECONDS;
+            leaning = Search(ball, ahead, radius, heading, usual).value_or(leaning.value_or(Lean{}));
         }
     }
     return leaning ? leaning->Apply(usual) : usual;
 }
 
-std::optional<CameraDodge::Lean> CameraDodge::Search(Vec3 ball, float radius, const Quat& heading, Vec3 usual) const {
+std::optional<CameraDodge::Lean> CameraDodge::Search(Vec3 ball, Vec3 ahead, float radius, const Quat& heading,
+                                                     Vec3 usual) const {
+    // A lean that still sees the ball where it is about to be is not left behind at once by a ball that rolls on.
+    std::optional<Lean> seesNow;
     for (const Lean& lean : LEANS) {
-        if (Sees(ball, radius, heading * lean.Apply(usual))) {
-            return lean;
+        const Vec3 toEye = heading * lean.Apply(usual);
+        if (Sees(ball, radius, toEye)) {
+            if (ahead == ball || Sees(ahead, radius, ball + toEye - ahead)) {
+                return lean;
+            }
+            seesNow = seesNow.value_or(lean);
         }
     }
-    return std::nullopt;
+    return seesNow;
 }
 
 bool CameraDodge::IsUnderpass(Vec3 ball, Vec3 toEye) const {
@@ -150,29 +208,14 @@ bool CameraDodge::CrossesSlab(Vec3 from, Vec3 to) const {
 }
 
 bool CameraDodge::CrossesPlaced(Vec3 ball, Vec3 from, Vec3 to) const {
-    return std::ranges::any_of(placed, [&](const Placed& model) {
-        const Vec3 start = model.pose.Unapply(from);
-        const Vec3 way = model.pose.Unapply(to) - start;
-        const Vec3 held = model.pose.Unapply(ball);
-        if (glm::all(glm::greaterThanEqual(held, model.box.min)) && glm::all(glm::lessThanEqual(held, model.box.max))) {
-            return false;
-        }
-        // The share of the way that lies within each pair of the box's faces, narrowed down axis by axis.
-        float enter = 0;
-        float leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (std::abs(way[axis]) < 1e-6f) {
-                if (start[axis] < model.box.min[axis] || start[axis] > model.box.max[axis]) {
-                    return false;
-                }
-                continue;
-            }
-            const float low = (model.box.min[axis] - start[axis]) / way[axis];
-            const float high = (model.box.max[axis] - start[axis]) / way[axis];
-            enter = std::max(enter, std::min(low, high));
-            leave = std::min(leave, std::max(low, high));
-        }
-        return enter <= leave;
+    return std::ranges::any_of(placed,
+                               [&](const Placed& model) { return CrossesBox(model.pose, model.box, ball, from, to); });
+}
+
+bool CameraDodge::CrossesMoving(Vec3 ball, Vec3 from, Vec3 to) const {
+    return std::ranges::any_of(moving, [&](const Ref<Model>& model) {
+        return model && model->GetObject().IsActiveInHierarchy() &&
+               CrossesBox(model->GetObject().WorldPose(), model->GetMesh()->GetBounds(), ball, from, to);
     });
 }
 
@@ -182,8 +225,10 @@ bool CameraDodge::Sees(Vec3 ball, float radius, Vec3 toEye) const {
         const Vec3 way = Normalized(eye - point);
         const float length = glm::distance(point, eye) - OWN_REACH + EYE_ROOM;
         const Vec3 start = point + way * OWN_REACH;
+        const Vec3 beyond = eye + way * EYE_ROOM;
         return !Physics::I->Raycast(start, way, length, solids) && !CrossesSlab(point, eye) &&
-               !CrossesPlaced(ball, start, eye + way * EYE_ROOM);
+               !CrossesPlaced(ball, start, beyond) && !CrossesMoving(ball, start, beyond) &&
+               !drawn.Cross(start, beyond);
     };
     return showsFrom(ball + UP * radius) || showsFrom(ball);
 }

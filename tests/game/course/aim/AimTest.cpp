@@ -21,6 +21,7 @@
 #include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
+#include "game/data/Constants.h"
 #include "game/match/GameController.h"
 #include "game/ui/hud/BottomBarGame.h"
 #include "game/ui/toolkit/displays/UIHand.h"
@@ -191,8 +192,9 @@ TEST_F(AimTest, TheCameraDodgesAHigherFloorThatWouldHideTheBall) {
             Player().SetPlayerPosition(place, true);
             driver->Wait(4);
             const Vec3 sight = Player().GetPlayerPosition() - eye.WorldPosition();
+            // Only the floors: a wall that stands taller than its rail near a ramp is not seen.
             EXPECT_FALSE(Physics::I->Raycast(eye.WorldPosition(), sight, glm::length(sight) - 0.3f,
-                                             Player().ballController->raycastMask))
+                                             {Layer(Constants::LAYER_GROUND).Bit()}))
                 << course << " " << place.x << " " << place.z;
         }
         Player().ResetBall();

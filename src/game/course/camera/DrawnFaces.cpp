@@ -1,0 +1,137 @@
+#include "game/course/camera/DrawnFaces.h"
+
+#include <cmath>
+
+#include "engine/render/world/Model.h"
+#include "engine/scene/Object.h"
+
+namespace vantorel {
+namespace {
+
+/// Units of ground a cell.
+constexpr float CELL = 2;
+
+bool Crosses(Vec3 corner, Vec3 edge1, Vec3 edge2, Vec3 from, Vec3 way) {
+    const Vec3 across = glm::cross(way, edge2);
+    const float determinant = glm::dot(edge1, across);
+    if (std::abs(determinant) < 1e-9f) {
+        return false;
+    }
+    const Vec3 offset = from - corner;
+    const float u = glm::dot(offset, across) / determinant;
+    if (u < 0 || u > 1) {
+        return false;
+    }
+    const Vec3 up = glm::cross(offset, edge1);
+    const float v = glm::dot(way, up) / determinant;
+    const float t = glm::dot(edge2, up) / determinant;
+    return v >= 0 && u + v <= 1 && t >= 0 && t <= 1;
+}
+
+}  // namespace
+
+void DrawnFaces::Set(const std::vector<Model*>& models) {
+    triangles.clear();
+    reach = {};
+    for (Model* model : models) {
+        Add(*model);
+    }
+    Sort();
+}
+
+void DrawnFaces::Add(Model& model) {
+    const SharedMesh& mesh = model.GetMesh();
+    if (!mesh) {
+        return;
+    }
+    const Pose pose = model.GetObject().WorldPose();
+    const auto& vertices = mesh->Vertices();
+    const auto& indices = mesh->Indices();
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const Vec3 a = pose.Apply(vertices[indices[index]].position);
+        const Vec3 b = pose.Apply(vertices[indices[index + 1]].position);
+        const Vec3 c = pose.Apply(vertices[indices[index + 2]].position);
+        triangles.push_back({a, b - a, c - a});
+        for (const Vec3 corner : {a, b, c}) {
+            reach.Add(corner);
+        }
+    }
+}
+
+void DrawnFaces::Sort() {
+    cells.clear();
+    columns = rows = 0;
+    if (reach.IsEmpty()) {
+        return;
+    }
+    columns = static_cast<int>(std::floor((reach.max.x - reach.min.x) / CELL)) + 1;
+    rows = static_cast<int>(std::floor((reach.max.z - reach.min.z) / CELL)) + 1;
+    cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), {});
+    for (std::uint32_t index = 0; index < triangles.size(); ++index) {
+        const Triangle& triangle = triangles[index];
+        const Vec3 b = triangle.corner + triangle.edge1;
+        const Vec3 c = triangle.corner + triangle.edge2;
+        const Vec3 low = glm::min(triangle.corner, glm::min(b, c)) - reach.min;
+        const Vec3 high = glm::max(triangle.corner, glm::max(b, c)) - reach.min;
+        for (int x = static_cast<int>(low.x / CELL); x <= static_cast<int>(high.x / CELL); ++x) {
+            for (int z = static_cast<int>(low.z / CELL); z <= static_cast<int>(high.z / CELL); ++z) {
+                cells[static_cast<std::size_t>(z * columns + x)].push_back(index);
+            }
+        }
+    }
+}
+
+const DrawnFaces::Cell* DrawnFaces::CellAt(int x, int z) const {
+    if (x < 0 || z < 0 || x >= columns || z >= rows) {
+        return nullptr;
+    }
+    return &cells[static_cast<std::size_t>(z * columns + x)];
+}
+
+bool DrawnFaces::Cross(Vec3 from, Vec3 to) const {
+    if (cells.empty()) {
+        return false;
+    }
+    const Vec3 way = to - from;
+    const auto crossesIn = [&](int x, int z) {
+        const Cell* cell = CellAt(x, z);
+        return cell && std::ranges::any_of(*cell, [&](std::uint32_t index) {
+                   const Triangle& triangle = triangles[index];
+                   return Crosses(triangle.corner, triangle.edge1, triangle.edge2, from, way);
+               });
+    };
+    // Walks the cells that the way passes over, one border at a time.
+    const Vec2 start = Vec2(from.x - reach.min.x, from.z - reach.min.z) / CELL;
+    const Vec2 along = Vec2(way.x, way.z) / CELL;
+    int x = static_cast<int>(std::floor(start.x));
+    int z = static_cast<int>(std::floor(start.y));
+    const int stepX = along.x > 0 ? 1 : -1;
+    const int stepZ = along.y > 0 ? 1 : -1;
+    const auto firstBorder = [](float at, float by, int step) {
+        if (by == 0) {
+            return INFINITY;
+        }
+        return ((step > 0 ? std::floor(at) + 1 : std::floor(at)) - at) / by;
+    };
+    float nextX = firstBorder(start.x, along.x, stepX);
+    float nextZ = firstBorder(start.y, along.y, stepZ);
+    const float strideX = along.x == 0 ? INFINITY : std::abs(1 / along.x);
+    const float strideZ = along.y == 0 ? INFINITY : std::abs(1 / along.y);
+    while (true) {
+        if (crossesIn(x, z)) {
+            return true;
+        }
+        if (std::min(nextX, nextZ) > 1) {
+            return false;
+        }
+        if (nextX < nextZ) {
+            x += stepX;
+            nextX += strideX;
+        } else {
+            z += stepZ;
+            nextZ += strideZ;
+        }
+    }
+}
+
+}  // namespace vantorel
