@@ -29,8 +29,8 @@ public:
     void End();
 
     /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
-    /// before a frame is drawn. The run's first frame builds none, so that the window shows something at once: the first
-    /// shader and the first picture with smaller levels are the dearest of all on a software renderer.
+    /// before a frame is drawn. The run's first frame builds none, so that the window shows something at once: the
+    /// first shader and the first picture with smaller levels are the dearest of all on a software renderer.
     void WarmUp();
     bool IsWarm() const;
 
