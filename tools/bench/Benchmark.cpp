@@ -1,9 +1,12 @@
 #include "bench/Benchmark.h"
 
 #include <ctime>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "engine/core/Math.h"
@@ -24,6 +27,17 @@ double ThreadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// A line "Name:   value kB" of /proc/self/status.
+double StatusMiB(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':') {
+            return std::stod(line.substr(name.size() + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error(fmt::format("the kernel does not tell {}", name));
 }
 
 double QuantileOf(std::vector<double> values, double share) {
@@ -98,6 +112,36 @@ void ReportFrames(std::string_view name, const Timings& frames) {
 
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double OwnProcessorSeconds() {
+    return ThreadMilliseconds() / 1000;
+}
+
+double SecondsSinceStart() {
+    std::ifstream file("/proc/self/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The name in brackets may hold spaces; the start is the 20th field after it, in ticks since the boot.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 1; index < 20; ++index) {
+        fields >> field;
+    }
+    double startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+           startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double PeakMemory() {
+    return StatusMiB("VmHWM");
+}
+
+double ResidentMemory() {
+    return StatusMiB("VmRSS");
 }
 
 void Timings::Time(const std::function<void()>& work) {

@@ -46,6 +46,17 @@ void Report(std::string_view name, double value, std::string_view unit);
 /// The processor time that the program has used so far.
 double ProcessorSeconds();
 
+/// The same for the calling thread alone.
+double OwnProcessorSeconds();
+
+/// Since the process began, loading its libraries included. The kernel counts that start in ticks of 10 ms, so this may
+/// come out up to one tick long, never short.
+double SecondsSinceStart();
+
+/// The most resident memory that the process has held so far, and what it holds now, in MiB.
+double PeakMemory();
+double ResidentMemory();
+
 /// Durations of repeated work, in milliseconds.
 class Timings {
 public:

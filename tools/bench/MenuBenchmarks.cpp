@@ -1,9 +1,13 @@
 #include "bench/Benchmark.h"
 #include "drive/Driver.h"
 #include "drive/WholeMatch.h"
+#include "engine/core/Math.h"
 #include "engine/platform/SaveFile.h"
+#include "engine/scene/GameTime.h"
+#include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/menus/home/HomeScreen.h"
+#include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 namespace {
@@ -111,6 +115,70 @@ const Benchmark BALL_LIST("ball_list", [](const GameLaunch& launch) {
             }
         }
         ReportFrames(fmt::format("ball_list_{}", pass), frames);
+    }
+});
+
+constexpr double SCREEN_SECONDS = 2;
+constexpr double SPIN_SECONDS = 4;
+
+/// What the player taps for each screen or window, and how long it is then watched for.
+struct Screen {
+    std::string_view name;
+    std::string_view button;
+    bool isWindow = false;
+    double seconds = SCREEN_SECONDS;
+};
+
+// In the order the player meets them; the tabs come back to the home screen last, across the whole bar.
+constexpr std::array SCREENS{
+    Screen{"road", "Buttons/Tab0"},
+    Screen{"equipment", "Buttons/Tab1"},
+    Screen{"profile", "Buttons/Tab3"},
+    Screen{"settings", "Buttons/Tab4"},
+    Screen{"home", "Buttons/Tab2"},
+    Screen{"pass", "PassButton", true},
+    Screen{"shop", "TopBar/Coins", true},
+    Screen{"chest", "Chest0", true},
+    Screen{"level_machine", "PlayPlace/Play", true, SPIN_SECONDS},
+};
+
+/// A player with a chest waiting in the first slot and the pass open.
+GameLaunch WithChest(const GameLaunch& launch) {
+    GameLaunch player = WholeMatch::AfterLessons(launch);
+    SaveFile(player.dataFolder).SetInt("pass_unlocked", 1);
+    Driver first(player);
+    first.RunFrames(1);
+    TemporaryStorage::I->AddChest(Enums::Rarity::Rare);
+    first.RunFrames(1);
+    return InWindow(player);
+}
+
+/// Taps each screen's button and times every frame from the press on, the opening included, and then the screen at
+/// rest. A window is closed again, untimed, before the next.
+const Benchmark SCREENS_BENCHMARK("screens", [](const GameLaunch& launch) {
+    Driver driver(WithChest(launch));
+    DrawUntilHome(driver);
+    for (const Screen& screen : SCREENS) {
+        Timings frames;
+        frames.Time([&] {
+            driver.Press(Driver::CenterOf(screen.button));
+            Draw(driver.game);
+        });
+        frames.Time([&] {
+            driver.Release();
+            Draw(driver.game);
+        });
+        if (screen.isWindow && SharedWindowManager::OpenedWindowNames().empty()) {
+            throw std::runtime_error(fmt::format("{} opened no window", screen.button));
+        }
+        for (int frame = RoundToEven(screen.seconds / FRAME_SECONDS); frame > 0; --frame) {
+            frames.Time([&] { DrawFrame(driver.game); });
+        }
+        ReportFrames(screen.name, frames);
+        if (screen.isWindow) {
+            SharedWindowManager::CloseWindows();
+            DrawFor(driver, SETTLE);
+        }
     }
 });
 

@@ -44,15 +44,6 @@ void PlayRounds(Driver& driver) {
     }
 }
 
-void TapOnward(Driver& driver) {
-    for (const InterfaceNode& node : InterfaceNode::List()) {
-        if (node.tappable && (node.path.ends_with("/Continue") || node.path.ends_with("/Claim"))) {
-            driver.Tap(Driver::Flip(node.rect.Center()));
-            return;
-        }
-    }
-}
-
 void ClaimRewards(Driver& driver) {
     for (int taps = 0; !IsIn(GameState::Menu); ++taps) {
         Require(taps < MOST_TAPS, "the rewards");
@@ -62,6 +53,15 @@ void ClaimRewards(Driver& driver) {
 }
 
 }  // namespace
+
+void TapOnward(Driver& driver) {
+    for (const InterfaceNode& node : InterfaceNode::List()) {
+        if (node.tappable && (node.path.ends_with("/Continue") || node.path.ends_with("/Claim"))) {
+            driver.Tap(Driver::Flip(node.rect.Center()));
+            return;
+        }
+    }
+}
 
 GameLaunch AfterLessons(GameLaunch launch) {
     launch.settings.clear();

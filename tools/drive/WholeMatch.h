@@ -12,6 +12,9 @@ GameLaunch AfterLessons(GameLaunch launch);
 /// Runs frames until the home screen is up, and closes any window over it.
 void AwaitHome(Driver& driver);
 
+/// Taps the first Continue or Claim in sight, as the podium and its rewards ask.
+void TapOnward(Driver& driver);
+
 /// From the home screen through three rounds, the podium and the rewards, and back. Gives the place, from 1.
 int Play(Driver& driver);
 

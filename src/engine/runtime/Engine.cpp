@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/SaveFile.h"
 #include "engine/platform/Settings.h"
@@ -93,6 +94,8 @@ struct Engine::Services final : Tracked {
 };
 
 Engine::Engine(const Launch& launch) : window(OpenShownWindow(launch)), services(std::make_unique<Services>(launch)) {
+    // What was allocated before this is little and lives as long as the run.
+    KeepHeapLean();
     if (window) {
         const Bitmap icon = Bitmap::Load(ICON_ADDRESS);
         window->SetIcon({&icon.pixels.front().r, icon.pixels.size() * sizeof(Pixel)}, {icon.width, icon.height});

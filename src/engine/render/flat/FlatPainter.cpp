@@ -9,7 +9,9 @@
 namespace vantorel {
 namespace {
 
-constexpr std::size_t PAGE_BUDGET_BYTES = 32 << 20;
+/// The pages of a screen and of the match's panels fit in this; those of the screens left behind go first, and come
+/// back from their files on a thread of their own.
+constexpr std::size_t PAGE_BUDGET_BYTES = 20 << 20;
 
 void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);

@@ -1,5 +1,7 @@
 #include "engine/render/world/SurfacePainter.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/world/SkyDome.h"
@@ -174,6 +176,9 @@ void SurfacePainter::End() {
 }
 
 void SurfacePainter::WarmUp() {
+    if (std::exchange(isFirstFrame, false)) {
+        return;
+    }
     const auto isBuilt = [this](unsigned features) { return variants[features].shader.IsLive(); };
     while (warmedUp < std::size(USUAL_FEATURES) && isBuilt(USUAL_FEATURES[warmedUp])) {
         ++warmedUp;

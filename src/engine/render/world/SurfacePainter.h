@@ -29,7 +29,8 @@ public:
     void End();
 
     /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
-    /// before a frame is drawn.
+    /// before a frame is drawn. The run's first frame builds none, so that the window shows something at once: the
+    /// first shader and the first picture with smaller levels are the dearest of all on a software renderer.
     void WarmUp();
     bool IsWarm() const;
 
@@ -50,6 +51,7 @@ private:
     std::map<unsigned, Variant> variants;
     const Variant* inUse = nullptr;
     std::size_t warmedUp = 0;
+    bool isFirstFrame = true;
     Shader skyShader;
     SkyLook skyLook;
     std::vector<SharedMesh> skyPieces;
