@@ -65,7 +65,9 @@ TEST_F(ElementWishTest, ARunningWishTurnsToAnotherWorldForFreeAndPayingOnlyRerol
     TapAndWait("Activate");
     const DateTime end = *Player().elementWishEndTime;
     driver->Wait(7);
+    Player().MatchesPlayed = 3;
     TapAndWait("Options/Wish");
+    EXPECT_EQ(Player().MatchesPlayed, 3) << "a look at the wish gives back none of the chance that matches wore off";
     TapAndWait("Chooser/Next");
     EXPECT_EQ(Player().ElementWish(), 'B');
     EXPECT_EQ(Player().Coins, COINS - EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE);
