@@ -5,6 +5,7 @@
 #include "engine/platform/SaveFile.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/data/definitions/Catalogue.h"
+#include "game/devtools/DevelopMenuController.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/menus/road/RoadProgress.h"
@@ -82,6 +83,17 @@ protected:
         ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
         weeklyEventShown = CloseWeeklyEvent();
     }
+
+    /// Through the developers' start menu, which leaves debug mode on for the rest of the test.
+    void EnterMenuAsDeveloper() {
+        Start().Wait(1);
+        driver->Tap("DebugMenu");
+        ASSERT_TRUE(driver->WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        driver->Wait(1);
+        weeklyEventShown = CloseWeeklyEvent();
+    }
+
+    ~MenuTest() override { DevelopMenuController::DebugMode = false; }
 
     /// Ends the run as a killed process does, and launches the game again up to the home screen.
     void KillAndRelaunch() {

@@ -17,8 +17,10 @@ struct EconomyTables {
 
     static constexpr int INITIAL_COINS = 1000;
     static constexpr std::array NAME_CHANGE_PRICES{0, 2000};
+    /// The hat-less item, first among the hats. Its object is `Constants::NO_HAT`, which loads nothing.
+    static constexpr std::string_view NO_HAT_ITEM = "NoHat";
     static constexpr std::array<std::string_view, 5> defaultCustomizations{"Club_1", "ball_1", "trail_4", "effect_45",
-                                                                           "NoHat"};
+                                                                           NO_HAT_ITEM};
 
     // The shop
 

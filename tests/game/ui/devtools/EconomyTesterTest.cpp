@@ -1,7 +1,6 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/Lists.h"
-#include "game/devtools/DevelopMenuController.h"
 #include "game/devtools/UnlockTestingWindow.h"
 #include "support/LogCapture.h"
 #include "support/MenuTest.h"
@@ -37,15 +36,7 @@ protected:
 };
 
 TEST_F(EconomyTesterTest, DevelopersReachItFromTheHomeScreenAfterSkippingTheIntro) {
-    // Skip the intro leaves it on for the rest of the run.
-    const struct Restore {
-        ~Restore() { DevelopMenuController::DebugMode = false; }
-    } restore;
-    Start().Wait(1);
-    driver->Tap("DebugMenu");
-    ASSERT_TRUE(driver->WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
-    driver->Wait(1);
-    CloseWeeklyEvent();
+    EnterMenuAsDeveloper();
     driver->Tap("OpenEconomyTester");
     driver->Wait(0.5);
     EXPECT_EQ(Windows(), std::vector<std::string>{"UnlockTestingWindow"});

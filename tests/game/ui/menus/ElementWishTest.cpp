@@ -1,3 +1,4 @@
+#include "game/data/EconomyTables.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/menus/machine/LevelEntryWishWindow.h"
 #include "support/Holdings.h"
@@ -51,7 +52,7 @@ TEST_F(ElementWishTest, BrowsingWrapsRoundTheOpenWorldsAndPayingStartsAWishAndNe
     int draws = 0;
     Player().LevelsGenerated.Subscribe(this, [&draws] { ++draws; });
     TapAndWait("Activate");
-    EXPECT_EQ(Player().Coins, COINS - LevelEntryWishWindow::PRICE);
+    EXPECT_EQ(Player().Coins, COINS - EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE);
     EXPECT_EQ(Player().ElementWish(), 'B');
     ASSERT_TRUE(Player().elementWishEndTime);
     EXPECT_EQ(draws, 1);
@@ -64,21 +65,23 @@ TEST_F(ElementWishTest, ARunningWishTurnsToAnotherWorldForFreeAndPayingOnlyRerol
     TapAndWait("Activate");
     const DateTime end = *Player().elementWishEndTime;
     driver->Wait(7);
+    Player().MatchesPlayed = 3;
     TapAndWait("Options/Wish");
+    EXPECT_EQ(Player().MatchesPlayed, 3) << "a look at the wish gives back none of the chance that matches wore off";
     TapAndWait("Chooser/Next");
     EXPECT_EQ(Player().ElementWish(), 'B');
-    EXPECT_EQ(Player().Coins, COINS - LevelEntryWishWindow::PRICE);
+    EXPECT_EQ(Player().Coins, COINS - EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE);
 
     TapAndWait("Activate");
-    EXPECT_EQ(Player().Coins, COINS - 2 * LevelEntryWishWindow::PRICE);
+    EXPECT_EQ(Player().Coins, COINS - 2 * EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE);
     EXPECT_EQ(*Player().elementWishEndTime, end);
 }
 
 TEST_F(ElementWishTest, TooFewCoinsChangeNothing) {
-    OpenWish(LevelEntryWishWindow::PRICE - 1);
+    OpenWish(EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE - 1);
     TapAndWait("Chooser/Next");
     TapAndWait("Activate");
-    EXPECT_EQ(Player().Coins, LevelEntryWishWindow::PRICE - 1);
+    EXPECT_EQ(Player().Coins, EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE - 1);
     EXPECT_FALSE(Player().elementWishEndTime);
     EXPECT_EQ(Player().ElementWish(), 'A');
 }
@@ -99,7 +102,7 @@ TEST_P(LeavingAWish, KeepsWhatWasPaidForAndTheCoursesThatTheReelsShow) {
     LeaveBy(how);
     CloseAllWindows();
     Holdings expected = before;
-    expected.coins -= LevelEntryWishWindow::PRICE;
+    expected.coins -= EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE;
     const Holdings after = Holdings::Now();
     EXPECT_NE(after.wishEnds, "none");
     expected.wishEnds = after.wishEnds;

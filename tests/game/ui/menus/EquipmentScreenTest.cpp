@@ -22,6 +22,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
+#include "game/ui/toolkit/scrolling/TwoWayScrollRect.h"
 #include "support/MenuTest.h"
 
 namespace vantorel {
@@ -95,6 +96,19 @@ TEST_F(EquipmentScreenTest, TheClubsAndTheHatsOpenWithTheFirstClubAndThePass) {
             EXPECT_EQ(Title(), title);
         }
     }
+}
+
+TEST_F(EquipmentScreenTest, AListScrolledDownIsBackAtItsTopWhenThePlayerComesToTheScreenAgain) {
+    Enter(true);
+    TapAndWait("Page1");
+    ScrollView& balls = *Find("BallsPage/List").Get<TwoWayScrollRect>();
+    balls.SetVerticalPosition(0);
+    driver->RunFrames(2);
+    ASSERT_LT(balls.NormalizedPosition().y, 0.5f) << "the balls fill more than a screen";
+    TapAndWait(HOME_TAB);
+    TapAndWait(EQUIPMENT_TAB);
+    EXPECT_EQ(Title(), "Balls");
+    EXPECT_NEAR(balls.NormalizedPosition().y, 1, 0.01f);
 }
 
 TEST_F(EquipmentScreenTest, ATapEquipsWhatIsOwnedAndNothingElseAndTheChoiceOutlivesTheGame) {

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Bitmap.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/definitions/Catalogue.h"
@@ -111,7 +112,34 @@ TEST_F(LevelEntryTest, ReelsStartOneAfterAnotherSpinWrapAndSettleOnTheMatchCours
         ExpectSettledOnItsCourse(index);
     }
     EXPECT_FALSE(LevelEntryWindow::I->IsGenerating());
+    EXPECT_FALSE(Find("RerollDebug").IsActive()) << "for developers only";
     EXPECT_EQ(TextOf("Course1/CourseName"), Helper::Translate(Player().GeneratedLevels[1]->translationID));
+}
+
+TEST_F(LevelEntryTest, DevelopersDrawThreeWorldsFromTheWishChanceAndWeightTypedIn) {
+    EnterMenuAsDeveloper();
+    TapAndWait(PLAY);
+    ASSERT_TRUE(Find("RerollDebug").IsActive());
+    EXPECT_EQ(Find("RerollDebug/Element").Get<InputField>()->text, "A");
+    EXPECT_EQ(Find("RerollDebug/Chance").Get<InputField>()->text, "0");
+    EXPECT_EQ(Find("RerollDebug/Multiplier").Get<InputField>()->text, "3");
+
+    const auto reroll = [this](std::string_view element, std::string_view chance) {
+        Find("RerollDebug/Element").Get<InputField>()->SetText(element);
+        Find("RerollDebug/Chance").Get<InputField>()->SetText(chance);
+        TapAndWait("RerollDebug/Reroll");
+        return TextOf("RerollDebug/Result");
+    };
+    const std::string letters = "ABCDE";
+    for (int draw = 0; draw < 8; ++draw) {
+        const std::string shown = reroll("D", "100");
+        ASSERT_EQ(shown.size(), 5u) << shown;
+        EXPECT_EQ(shown[0], 'D') << "a sure wish comes first";
+        EXPECT_EQ(shown[1], ' ');
+        EXPECT_NE(letters.find(shown[2]), std::string::npos) << shown;
+        EXPECT_NE(letters.find(shown[4]), std::string::npos) << shown;
+    }
+    EXPECT_EQ(reroll("", "x").size(), 5u) << "what cannot be read counts as 0";
 }
 
 TEST_F(LevelEntryTest, PlayDuringASpinOnlyHurriesTheReelsAndTheNextTapStartsTheMatch) {

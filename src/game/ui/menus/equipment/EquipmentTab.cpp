@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/layout/Grid.h"
+#include "game/data/EconomyTables.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/ui/menus/equipment/EquipmentCard.h"
 #include "game/ui/toolkit/Helper.h"
@@ -14,8 +15,6 @@ namespace vantorel {
 namespace {
 
 using States = EquipmentCard::States;
-
-constexpr std::string_view NO_HAT = "NoHat";
 
 bool IsOwned(const Customization& item) {
     return item.IsComplete() || TemporaryStorage::I->IsCurrentPassUnlockHat(item.name);
@@ -145,7 +144,7 @@ void EquipmentTab::SortOutCards() {
     for (auto card = ownedCards.end(); card != ownedCards.begin();) {
         --card;
         const Customization& item = *(*card)->GetCustomization();
-        if (item.name == NO_HAT) {
+        if (item.name == EconomyTables::NO_HAT_ITEM) {
             (*card)->GetObject().SetActive(false);
             continue;
         }
@@ -162,7 +161,7 @@ void EquipmentTab::SortOutCards() {
 
 void EquipmentTab::OnUnlockChanged(EquipmentCard& card) {
     const Customization& item = *card.GetCustomization();
-    if (!item.Unlocked() || item.name == NO_HAT) {
+    if (!item.Unlocked() || item.name == EconomyTables::NO_HAT_ITEM) {
         return;
     }
     const Ref<EquipmentCard> shown = &card;

@@ -268,7 +268,13 @@ void HomeScreen::OnScrollEnded(int to) {
     OnboardingController::I->MainBarScrolled(to);
     if (to == EQUIPMENT) {
         EquipmentScreen::I->ScreenEntered();
-    } else if (to == PROFILE) {
+        return;
+    }
+    // The equipment's list is back at its top when the player comes again.
+    if (mainBar->GetPreviousScreen() == EQUIPMENT) {
+        EquipmentScreen::I->ScrollToTop(true);
+    }
+    if (to == PROFILE) {
         ProfileScreen::I->ScreenEntered();
     } else if (to == HOME) {
         UpdateGemsMadnessVisibility(true);

@@ -2,12 +2,15 @@
 
 #include "engine/animation/Sequence.h"
 #include "engine/animation/SequencePlayer.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/InterfaceParticles.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/data/TemporaryStorage.h"
+#include "game/devtools/DevelopMenuController.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/onboarding/OnboardingController.h"
 #include "game/onboarding/OnboardingOverlay.h"
@@ -75,6 +78,12 @@ void LevelEntryWindow::Describe(Fields& fields) {
     fields.Add("topScrollAmount", topScrollAmount);
     fields.Add("bottomScrollAmount", bottomScrollAmount);
     fields.Add("animationSpeed", animationSpeed);
+    fields.Require("debugButtons", debugButtons);
+    fields.Require("element", element);
+    fields.Require("chance", chance);
+    fields.Require("multiplier", multiplier);
+    fields.Require("result", result);
+    fields.AddHandler("RerollTest", [this] { RerollTest(); });
 }
 
 void LevelEntryWindow::Create() {
@@ -101,6 +110,10 @@ void LevelEntryWindow::Create() {
     if (onboarding.LastStage() >= OnboardingStage::FirstGame && !onboarding.PowerupOnboarding()) {
         TemporaryStorage::I->GenerateLevels(false, 1);
     }
+    element->SetText("A");
+    chance->SetText("0");
+    multiplier->SetText("3");
+    debugButtons->SetActive(DevelopMenuController::DebugMode);
 }
 
 void LevelEntryWindow::Start() {
@@ -428,6 +441,20 @@ void LevelEntryWindow::OnPlayButtonTapped() {
         HomeScreen::I->StartGame();
     }
     SetActive(false);
+}
+
+void LevelEntryWindow::RerollTest() {
+    // What cannot be read counts as 0, so that a stray key never stops the panel.
+    const int wish = element->text.empty() ? 0 : element->text.front() - 'A';
+    TemporaryStorage& player = *TemporaryStorage::I;
+    player.GenerateElementsTest(wish, ParseNumber<int>(chance->text).value_or(0),
+                                ParseNumber<int>(multiplier->text).value_or(0));
+    std::string shown;
+    for (const int drawn : player.elements) {
+        shown += shown.empty() ? "" : " ";
+        shown += static_cast<char>('A' + drawn);
+    }
+    Helper::SetText(result, shown);
 }
 
 }  // namespace vantorel

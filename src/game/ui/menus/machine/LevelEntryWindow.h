@@ -13,6 +13,7 @@ class EquipmentCard;
 class EquipmentTab;
 class TwoWayScrollRect;
 class Image;
+class InputField;
 class UILabel;
 class EquipmentStatsProgressBar;
 class Label;
@@ -63,6 +64,8 @@ private:
     void SwitchAutoSelect();
     void UpdateAutoselectButton();
     void ExplainAutoselect();
+    /// For developers: draws three worlds from the wish, chance and weight typed in, and shows them.
+    void RerollTest();
 
     std::array<Ref<LevelEntrySlot>, 3> slots;
     std::array<Ref<Label>, 3> courseNames;
@@ -102,6 +105,13 @@ private:
     bool expanding = false;
     /// A re-sort of the picker waits until the window shows.
     bool sortRequested = false;
+
+    /// For developers, shown in debug mode only.
+    Ref<Object> debugButtons;
+    Ref<InputField> element;
+    Ref<InputField> chance;
+    Ref<InputField> multiplier;
+    Ref<Label> result;
 
     bool slotsGenerated = false;
     bool slotsGenerating = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/data/EconomyTables.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/ui/menus/shop/ShopWindow.h"
 #include "game/ui/toolkit/Helper.h"
@@ -52,7 +53,7 @@ void LevelEntryWishWindow::Create() {
     nextButton->OnTap.Subscribe(this, [this] { Browse(1); });
     activateButton->OnTapCoinsCheck.Subscribe(this, &LevelEntryWishWindow::Activate);
     elementIndex = IndexOfWish();
-    activateButton->SetLabelText(PRICE);
+    activateButton->SetLabelText(EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE);
     UpdateElement();
     UpdateScreen();
 }
@@ -107,7 +108,8 @@ void LevelEntryWishWindow::UpdateScreen() {
     if (running) {
         activateButton->SetContentTextTranslated("RerollLevels");
     } else {
-        activateButton->SetContentTextTranslated("ActivateFor", " 2h");
+        activateButton->SetContentTextTranslated("ActivateFor",
+                                                 " " + std::to_string(EconomyTables::ELEMENT_WISH_HOURS) + "h");
     }
     uiClock->GetObject().SetActive(running);
     uiLabel->SetBottomColor(running ? UILabel::Colors::Red : UILabel::Colors::Blue);
@@ -121,9 +123,9 @@ void LevelEntryWishWindow::Activate(bool hasCoins) {
     TemporaryStorage& player = *TemporaryStorage::I;
     const bool wasRunning = IsWishRunning();
     if (!wasRunning) {
-        player.AddElementWishMinutes(WISH_MINUTES);
+        player.AddElementWishMinutes(EconomyTables::ELEMENT_WISH_HOURS * 60);
     }
-    player.Coins -= PRICE;
+    player.Coins -= EconomyTables::ELEMENT_WISH_ACTIVATE_PRICE;
     player.SetElementWish(ShownElement());
     player.GenerateLevels(false, wasRunning ? 2 : 1);
     SetActive(false);

@@ -16,9 +16,6 @@ class UILabel;
 /// Lets the player pay coins so that the level machine picks more courses of one world.
 class LevelEntryWishWindow final : public Window<LevelEntryWishWindow> {
 public:
-    static constexpr int PRICE = 1000;
-    static constexpr int WISH_MINUTES = 120;
-
     void Describe(Fields& fields) override;
 
     /// The world that is shown, among the open ones.
