@@ -10,6 +10,10 @@ readonly ONE_SHOT_LOUDNESS=-17 LOOP_LOUDNESS=-24 CEILING=-3 LAYER_HEADROOM=-24
 readonly CROSSFADE_SECONDS=2
 # Of the Ogg encoder. The loops, one for each course and screen, are most of the sound by length: theirs is lower.
 readonly ONE_SHOT_QUALITY=3 LOOP_QUALITY=0
+# The encoder errs differently where a loop ends than where it starts, a step that would click as it comes round. So a
+# loop's file goes on with so many frames (4 ms) of its start, marked in its comment, and the game fades from them into
+# the start as it wraps. A one-shot carries no comment.
+readonly LOOP_OVERRUN=128
 
 source=$1
 output=$2
@@ -116,5 +120,13 @@ else
 fi
 wanted="$wanted + ($level)"
 allowed="$CEILING - ($(measure "Pk lev"))"
-sox "$work/cut.sox" -C "$quality" "$work/baked.ogg" gain "$(calculate "($wanted < $allowed ? $wanted : $allowed)")"
+overrun=()
+comment=""
+if [ -n "$loop" ]; then
+    sox "$work/cut.sox" "$work/overrun.sox" trim 0 "${LOOP_OVERRUN}s"
+    overrun=("$work/overrun.sox")
+    comment="OVERRUN=$LOOP_OVERRUN"
+fi
+sox "$work/cut.sox" "${overrun[@]}" --comment "$comment" -C "$quality" "$work/baked.ogg" \
+    gain "$(calculate "($wanted < $allowed ? $wanted : $allowed)")"
 mv "$work/baked.ogg" "$output"
