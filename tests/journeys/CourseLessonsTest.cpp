@@ -19,6 +19,7 @@
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/displays/UIHand.h"
 #include "support/MenuTest.h"
+#include "support/ViewTurning.h"
 
 namespace vantorel {
 namespace {
@@ -74,25 +75,9 @@ protected:
         EXPECT_FALSE(DialogBounds().Contains(Driver::Flip(ball))) << "the dialog covers the ball";
     }
 
-    /// Degrees between the view and the way to the hole, on the ground.
-    static float DegreesOffHole() {
-        const Object& camera = CameraController::I->camera->GetObject();
-        const Vec3 level{1, 0, 1};
-        const Vec3 toHole = HoleController::I->GetHolePosition() - camera.WorldPosition();
-        return std::abs(SignedAngle(toHole * level, camera.Forward() * level, UP));
-    }
-
     /// Drags over the course, as the hand shows, until the lesson sees the view facing the hole.
     void TurnTowardHole() {
-        float stroke = 120;
-        for (int tries = 0; tries < 40 && Lessons().SubStage() == SubStages::PullOrRotate; ++tries) {
-            const float before = DegreesOffHole();
-            driver->Drag(Vec2(270 - stroke / 2, 400), Vec2(270 + stroke / 2, 400));
-            driver->Wait(0.2);
-            if (DegreesOffHole() > before) {
-                stroke = -stroke / 2;
-            }
-        }
+        vantorel::TurnTowardHole(*driver, 40, [this] { return Lessons().SubStage() == SubStages::PullOrRotate; });
     }
 
     static bool HandShows() { return UIHand::I->GetObject().Get<CanvasGroup>()->alpha > 0; }

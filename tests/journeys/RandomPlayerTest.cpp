@@ -14,12 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/camera/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Canvas.h"
 #include "game/course/ball/PlayerController.h"
-#include "game/course/camera/CameraController.h"
-#include "game/course/round/HoleController.h"
 #include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/definitions/Avatar.h"
@@ -32,6 +29,7 @@
 #include "game/ui/menus/road/TrophyRoadItem.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "support/MenuTest.h"
+#include "support/ViewTurning.h"
 
 namespace vantorel {
 namespace {
@@ -234,26 +232,8 @@ protected:
                PlayerController::I->IsIdle() && GameTime::I->scale > 0;
     }
 
-    /// Degrees between the view and the way to the hole, on the ground.
-    static float DegreesOffHole() {
-        const Object& camera = CameraController::I->camera->GetObject();
-        const Vec3 level{1, 0, 1};
-        const Vec3 toHole = HoleController::I->GetHolePosition() - camera.WorldPosition();
-        return std::abs(SignedAngle(toHole * level, camera.Forward() * level, UP));
-    }
-
     /// Drags over the course, halving the stroke and turning back whenever the view turns away.
-    void TurnTowardHole() {
-        float stroke = 120;
-        for (int tries = 0; tries < 12 && IsTurnAsked(); ++tries) {
-            const float before = DegreesOffHole();
-            driver->Drag(Vec2(270 - stroke / 2, 400), Vec2(270 + stroke / 2, 400));
-            driver->Wait(0.2);
-            if (DegreesOffHole() > before) {
-                stroke = -stroke / 2;
-            }
-        }
-    }
+    void TurnTowardHole() { vantorel::TurnTowardHole(*driver, 12, IsTurnAsked); }
 
     /// On the trophy road, where Play leads while a reached rank waits: its card, once the road has filled.
     bool ClaimReachedRank() {

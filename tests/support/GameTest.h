@@ -9,6 +9,7 @@
 #include "engine/platform/SaveFile.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InterfaceNode.h"
+#include "game/course/round/LevelController.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -44,6 +45,13 @@ protected:
         launch.firstScene = std::move(address);
         Start().RunFrames(1);
         return *driver;
+    }
+
+    /// Starts the game, opens a course as the developers' list does, and runs until its round is under way.
+    void PlayCourse(const std::string& name) {
+        Start().Wait(1);
+        driver->StartCourse(name);
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I && LevelController::I->playingRound; }, 30));
     }
 
     /// An object of any loaded scene.

@@ -7,7 +7,6 @@
 namespace vantorel {
 namespace {
 
-constexpr std::string_view WHITE_SPACE = " \t\r\n";
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t LAST_CHARACTER = 0x10FFFF;
 

@@ -9,6 +9,9 @@
 
 namespace vantorel {
 
+/// What Trim, IsBlank and Words take for white space.
+inline constexpr std::string_view WHITE_SPACE = " \t\r\n";
+
 std::string_view Trim(std::string_view text);
 
 /// Empty or only white space.

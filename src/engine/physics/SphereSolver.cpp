@@ -19,9 +19,6 @@ constexpr float TOP_SPEED = 100;
 constexpr float RESTING_SPEED = 0.005f;
 constexpr float SLOWEST_FLOOR_BOUNCE = 2;
 
-/// A surface is a floor when its normal's y is above this.
-constexpr float FLOOR_UPRIGHTNESS = 0.7f;
-
 /// The sine of 27 degrees. Met at a flatter angle, a floor bends the path like a ramp instead of throwing the sphere.
 constexpr float FLATTEST_FLOOR_BOUNCE = 0.45f;
 

@@ -7,6 +7,9 @@
 
 namespace vantorel {
 
+/// A surface is a floor when its normal's y is above this.
+inline constexpr float FLOOR_UPRIGHTNESS = 0.7f;
+
 /// Moves one sphere through one step among solid colliders.
 ///
 /// It advances by half a radius at a time and always settles the deepest contact first. On a tiled floor or wall that

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
+
 namespace vantorel {
 namespace {
 
 constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::string_view LETTERS_AND_NUMERALS = DIGITS.substr(0, DIGITS.find('+'));
 constexpr std::string_view URL_MARKS = "-._~";
-constexpr std::string_view WHITE_SPACE = " \t\r\n";
 constexpr int BYTE_BITS = 8;
 constexpr int DIGIT_BITS = 6;
 constexpr std::size_t GROUP_LENGTH = 4;

@@ -1,4 +1,5 @@
 #include "engine/render/camera/Camera.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
@@ -12,7 +13,6 @@
 namespace vantorel {
 namespace {
 
-constexpr int FULL_FORCE = 100;
 constexpr float HAND_RETURN_SECONDS = 2;
 
 /// The camera faces the hole within this many degrees.
@@ -72,7 +72,7 @@ void OnboardingController::BallPullStart() {
 
 void OnboardingController::BallPullChanged(int force, bool) {
     const bool isAsked = subStage == SubStages::Welcome || subStage == SubStages::PullOrRotate;
-    if (stage == Stages::Controls && force == FULL_FORCE && isAsked) {
+    if (stage == Stages::Controls && force == PullController::FULL_FORCE && isAsked) {
         SetSubStage(SubStages::PulledOrRotated);
     }
 }

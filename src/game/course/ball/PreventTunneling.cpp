@@ -1,6 +1,7 @@
 #include "game/course/ball/PreventTunneling.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereSolver.h"
 #include "engine/scene/Fields.h"
 #include "game/data/Constants.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 constexpr float GEM_REACH = 0.207f;
 
-/// Rolling contact is with something this level, and no harder than this many units a second.
-constexpr float FLOOR_UPRIGHTNESS = 0.7f;
+/// Rolling contact is with a floor, and no harder than this many units a second.
 constexpr float ROLLING_IMPACT = 1.5f;
 
 using Hits = std::array<RayHit, 10>;

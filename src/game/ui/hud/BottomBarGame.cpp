@@ -31,7 +31,6 @@ constexpr float INIT_DELAY = 0.1f;
 constexpr Color DIMMER_COLOR{21 / 255.0f, 21 / 255.0f, 25 / 255.0f, 206 / 255.0f};
 constexpr float DIMMER_SETTLED_ALPHA = 0.7f;
 constexpr float DIMMER_FADE_SECONDS = 1;
-constexpr float FULL_FORCE = 100;
 
 bool IsLessonHoldingTheRound() {
     const OnboardingController& onboarding = *OnboardingController::I;
@@ -259,7 +258,7 @@ void BottomBarGame::OnBallShot() {
 void BottomBarGame::OnPullForceChanged(int force) {
     for (Image* dimmer : overlays) {
         if (dimmer->GetObject().IsActive()) {
-            dimmer->color.a = DIMMER_COLOR.a * (1 - static_cast<float>(force) / FULL_FORCE);
+            dimmer->color.a = DIMMER_COLOR.a * (1 - static_cast<float>(force) / PullController::FULL_FORCE);
         }
     }
 }

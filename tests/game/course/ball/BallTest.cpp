@@ -8,7 +8,6 @@
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/elements/GemController.h"
-#include "game/course/round/LevelController.h"
 #include "game/course/round/SceneController.h"
 #include "game/data/Constants.h"
 #include "game/data/TemporaryStorage.h"
@@ -33,9 +32,7 @@ const Vec3 BEFORE_PIPE = TEE + Vec3(10, 0, 0);
 class BallTest : public GameTest {
 protected:
     void SetUp() override {
-        Start().Wait(1);
-        ASSERT_TRUE(driver->Run("course forest_e1")["ok"]);
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I && LevelController::I->playingRound; }, 30));
+        ASSERT_NO_FATAL_FAILURE(PlayCourse("forest_e1"));
         player = PlayerController::I;
         ball = player->ballController;
         Scenes::I->Spawn("fixtures/ball/yard", World::I->Root());

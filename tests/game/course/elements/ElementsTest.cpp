@@ -34,9 +34,7 @@ constexpr float BALL_RADIUS = 0.2f;
 class ElementsTest : public GameTest {
 protected:
     void SetUp() override {
-        Start().Wait(1);
-        ASSERT_TRUE(driver->Run("course forest_e1")["ok"]);
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I && LevelController::I->playingRound; }, 30));
+        ASSERT_NO_FATAL_FAILURE(PlayCourse("forest_e1"));
         player = PlayerController::I;
         Object& floor = World::I->Root().AddChild("Yard");
         floor.position = YARD - UP / 2.0f;

@@ -22,9 +22,7 @@ constexpr int MOST_SHOTS = 10;
 class CoursePlayTest : public GameTest {
 protected:
     void Play(const std::string& name) {
-        Start().Wait(1);
-        ASSERT_TRUE(driver->Run("course " + name)["ok"]);
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelController::I && LevelController::I->playingRound; }, 30));
+        ASSERT_NO_FATAL_FAILURE(PlayCourse(name));
         player = PlayerController::I;
         parts = SceneController::I->CurrentLevel();
         hole = parts->GetObject().Get<CoursePlan>()->hole;
