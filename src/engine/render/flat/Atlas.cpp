@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/render/gl/PngFile.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -28,11 +28,7 @@ Vec4 ReadVec4(const nlohmann::json& numbers) {
 
 /// Runs on a thread of its own. None for a file that is missing or no picture.
 std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremultiplied, int level) {
-    const std::optional<std::string> png = ReadFile(path);
-    std::optional<Bitmap> bitmap = png ? Bitmap::Decode(*png) : std::nullopt;
-    for (int halving = 0; bitmap && halving < level; ++halving) {
-        *bitmap = bitmap->Halved();
-    }
+    std::optional<Bitmap> bitmap = ReadPngHalved(path, level);
     if (bitmap && !isPremultiplied) {
         for (Pixel& pixel : bitmap->pixels) {
             const Color color = pixel.ToColor();

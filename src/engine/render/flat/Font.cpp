@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Files.h"
+#include "engine/render/gl/PngFile.h"
 #include "engine/scene/Content.h"
 
 namespace vantorel {
@@ -62,10 +62,8 @@ float Font::Kerning(char32_t first, char32_t second) const {
 
 void Font::Prepare() {
     if (!texture.IsLive() && !decoding) {
-        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>([path = Content::I->PathOf(FIELDS_ADDRESS)] {
-            const std::optional<std::string> png = ReadFile(path);
-            return png ? Bitmap::Decode(*png) : std::nullopt;
-        });
+        decoding = std::make_unique<BackgroundTask<std::optional<Bitmap>>>(
+            [path = Content::I->PathOf(FIELDS_ADDRESS)] { return ReadPngHalved(path, 0); });
     }
 }
 

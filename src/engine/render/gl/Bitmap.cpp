@@ -55,18 +55,22 @@ void Bitmap::FlipRows() {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half(width / 2, height / 2);
-    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const Pixel& p = At(2 * x, 2 * y);
-            const Pixel& q = At(2 * x + 1, 2 * y);
-            const Pixel& r = At(2 * x, 2 * y + 1);
-            const Pixel& s = At(2 * x + 1, 2 * y + 1);
-            half.At(x, y) = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
-                             mean(p.a, q.a, r.a, s.a)};
-        }
+        HalveRows(&At(0, 2 * y), &At(0, 2 * y + 1), half.width, &half.At(0, y));
     }
     return half;
+}
+
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* half) {
+    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
+    for (int x = 0; x < width; ++x) {
+        const Pixel& p = upper[2 * x];
+        const Pixel& q = upper[2 * x + 1];
+        const Pixel& r = lower[2 * x];
+        const Pixel& s = lower[2 * x + 1];
+        half[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
+                   mean(p.a, q.a, r.a, s.a)};
+    }
 }
 
 }  // namespace vantorel

@@ -56,4 +56,8 @@ struct Bitmap {
     Bitmap Halved() const;
 };
 
+/// Fills `half` with `width` pixels, each the mean of a square of four from two rows at least twice as wide, rounded
+/// to the nearest.
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* half);
+
 }  // namespace vantorel
