@@ -126,7 +126,7 @@ void OnboardingController::SetSubStage(SubStages value) {
 }
 
 void OnboardingController::PerformStep() {
-    if (IsCourseLesson(*stage)) {
+    if (stage && IsCourseLesson(*stage)) {
         PerformCourseStep();
     } else {
         PerformMenuStep();
@@ -242,7 +242,7 @@ void OnboardingController::BeginCourseLesson(Stages lesson) {
         SceneController::I->RequestGameLevel(PRACTICE_COURSE);
     } else {
         // Another lesson may have begun during the wait, and its course is the one to play.
-        UIController::I->OnLevelSelected(CourseOfPowerupLesson(PowerupOnboarding() ? *stage : lesson));
+        UIController::I->OnLevelSelected(CourseOfPowerupLesson(stage && PowerupOnboarding() ? *stage : lesson));
         Loading::I->ShowLevelLoading(GameController::GameState::Menu);
         MenuActivator::I->HideMenu();
         powerupState = PowerupStates::Locked;
