@@ -126,7 +126,10 @@ void OnboardingController::SetSubStage(SubStages value) {
 }
 
 void OnboardingController::PerformStep() {
-    if (stage && IsCourseLesson(*stage)) {
+    if (!stage) {
+        return;
+    }
+    if (IsCourseLesson(*stage)) {
         PerformCourseStep();
     } else {
         PerformMenuStep();

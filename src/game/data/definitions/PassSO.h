@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/DateTime.h"
 #include "game/data/definitions/Club.h"
 #include "game/data/definitions/Reward.h"

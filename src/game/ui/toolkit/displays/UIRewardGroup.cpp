@@ -1,5 +1,7 @@
 #include "game/ui/toolkit/displays/UIRewardGroup.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
