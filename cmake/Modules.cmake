@@ -1,9 +1,17 @@
 # The heavy headers that nearly every file needs, compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
+set(PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})
+# Without them (clang-tidy and editors cannot read GCC's), every file still sees these headers, as the build compiles it.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    foreach(header IN LISTS PRECOMPILED_HEADERS)
+        string(REGEX REPLACE "^<(.*)>$" "\\1" header ${header})
+        add_compile_options("SHELL:-include ${header}")
+    endforeach()
+endif()
 
 # add_module(<target> <folder> [USES <module>...] [LIBRARIES <library>...] [EXCLUDE <regex>])
 #

@@ -158,7 +158,7 @@ private:
 };
 
 const std::vector<PointOfPlay>& PointsOfPlay() {
-    static const std::vector<PointOfPlay> points{
+    static const std::vector<PointOfPlay> POINTS{
         {"a match and its rewards", {}, 0, [](KillTest& test) { WholeMatch::Play(test.Game()); }},
         {"a chest that is due",
          [] { TemporaryStorage::I->StartChestUnlock(TemporaryStorage::I->AddChest(Enums::Rarity::Rare)); }, 200000,
@@ -170,7 +170,7 @@ const std::vector<PointOfPlay>& PointsOfPlay() {
         {"a chest on the road", [] { TemporaryStorage::I->Trophies = 10; }, 0,
          [](KillTest& test) { test.ClaimOnTheRoad(); }},
     };
-    return points;
+    return POINTS;
 }
 
 TEST_F(KillTest, AtAnyFrameTheSaveOpensWithTheHoldingsOfBeforeOrOfAfterThePlay) {

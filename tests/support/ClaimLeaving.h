@@ -23,7 +23,7 @@ protected:
         this->WaitFor(claim.moments.at(this->GetParam().moment));
         this->LeaveBy(this->GetParam().how);
         Finish(claim);
-        const Holdings after = Holdings::Now();
+        Holdings after = Holdings::Now();
         EXPECT_EQ(after, expected);
         claim.gives(before, after);
         return after;

@@ -79,6 +79,7 @@ void BakeFont(const std::filesystem::path& folder, const std::filesystem::path& 
     const Typeface cyrillic(cyrillicFile, CYRILLIC_EXTRA_WEIGHT);
     const std::vector<BakedGlyph> glyphs = RenderAll(latin, cyrillic);
     std::vector<Cell> cells;
+    cells.reserve(glyphs.size());
     for (const BakedGlyph& glyph : glyphs) {
         cells.push_back({glyph.field.distances.width + 1, glyph.field.distances.height + 1});
     }

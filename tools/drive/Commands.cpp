@@ -44,17 +44,23 @@ struct Call {
 
     std::optional<Vec2> AsPoint() const {
         const std::vector<std::string_view> words = Words(argument);
-        if (words.size() != 2 || !ParseNumber<float>(words[0]) || !ParseNumber<float>(words[1])) {
+        if (words.size() != 2) {
             return std::nullopt;
         }
-        return Vec2(*ParseNumber<float>(words[0]), *ParseNumber<float>(words[1]));
+        const std::optional<float> x = ParseNumber<float>(words[0]);
+        const std::optional<float> y = ParseNumber<float>(words[1]);
+        if (!x || !y) {
+            return std::nullopt;
+        }
+        return Vec2(*x, *y);
     }
 
     Vec2 Point() const {
-        if (!AsPoint()) {
+        const std::optional<Vec2> point = AsPoint();
+        if (!point) {
             Expected("X Y");
         }
-        return *AsPoint();
+        return *point;
     }
 
     template <class T>

@@ -3,7 +3,7 @@
 namespace vantorel {
 namespace {
 
-constexpr char LAUNCH_TIME[] = "2026-03-11T15:00:00";
+constexpr LocalTime LAUNCH_TIME = std::chrono::local_days{std::chrono::year{2026} / 3 / 11} + std::chrono::hours{15};
 
 }  // namespace
 
@@ -13,7 +13,7 @@ GameLaunch NewPlayer(const std::filesystem::path& folder) {
     GameLaunch launch;
     launch.dataFolder = folder;
     launch.settings = {"developMenu=true"};
-    launch.simulatedTime = FromLocal(*ParseLocalTime(LAUNCH_TIME));
+    launch.simulatedTime = FromLocal(LAUNCH_TIME);
     return launch;
 }
 

@@ -162,7 +162,7 @@ float Planner::Cost(const Shot& shot) {
 
 float Planner::CostWithErrors(const Candidate& candidate) {
     float sum = candidate.cost;
-    for (const Vec2 error : ERRORS) {
+    for (const Vec2& error : ERRORS) {
         const PlayerController& player = *PlayerController::I;
         Shot shot = candidate.shot;
         const float clubError =

@@ -45,6 +45,7 @@ std::vector<Vec3> Corners(Bounds bounds) {
     bounds.min -= Vec3(SHORE, 1, SHORE);
     bounds.max += Vec3(SHORE, 0, SHORE);
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int corner = 0; corner < 8; ++corner) {
         corners.push_back({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                            corner & 4 ? bounds.max.z : bounds.min.z});
@@ -96,7 +97,7 @@ Vec3 FramingPosition(const CoursePlan& plan, Quat rotation) {
 Vec2 ClearTheHaze(const CoursePlan& plan, Vec3 eye, Environment& environment) {
     const Vec2 usual{environment.fogStart, environment.fogEnd};
     float farthest = 0;
-    for (const Vec3 corner : FramedPoints(plan)) {
+    for (const Vec3& corner : FramedPoints(plan)) {
         farthest = std::max(farthest, glm::distance(corner, eye));
     }
     environment.fogStart = std::max(environment.fogStart, farthest);

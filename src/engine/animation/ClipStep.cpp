@@ -142,7 +142,7 @@ std::shared_ptr<Playback> BuildTrack(const ClipStep& step) {
 }
 
 std::shared_ptr<Playback> BuildInterval(const ClipStep& step, Object& scope) {
-    const auto interval = std::make_shared<Playback>(&scope, step.seconds);
+    auto interval = std::make_shared<Playback>(&scope, step.seconds);
     if (step.action == ClipStep::Action::Call) {
         interval->Completed.Subscribe(&scope, [handler = step.handler] { handler.Call(); });
     } else if (step.action == ClipStep::Action::Assign && step.target.Owner()) {

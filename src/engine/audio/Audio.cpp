@@ -50,7 +50,7 @@ Ref<Voice> Audio::Play(const Sound& sound, float volume, bool loop) {
         mixer->Play(stream);
     }
     const double seconds = loop ? std::numeric_limits<double>::infinity() : clip->Seconds();
-    const Ref<Voice> voice = voices.emplace_back(std::make_unique<Voice>(sound, seconds, stream)).get();
+    Ref<Voice> voice = voices.emplace_back(std::make_unique<Voice>(sound, seconds, stream)).get();
     SoundBegan.Raise(sound, volume);
     return voice;
 }

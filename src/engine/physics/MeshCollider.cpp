@@ -64,7 +64,7 @@ void MeshCollider::SetTriangles(std::span<const Vec3> corners) {
             continue;
         }
         tree->triangles.addTriangle(ToBullet(corners[0]), ToBullet(corners[1]), ToBullet(corners[2]));
-        for (const Vec3 corner : corners.first(3)) {
+        for (const Vec3& corner : corners.first(3)) {
             localBounds.Add(corner);
         }
     }
@@ -93,10 +93,14 @@ std::optional<Crossing> MeshCollider::Cross(Vec3 origin, Vec3 direction, float l
     if (!tree) {
         return std::nullopt;
     }
+    auto& shape = tree->shape;
+    if (!shape) {
+        return std::nullopt;
+    }
     const btVector3 from = ToBullet(pose.Unapply(origin));
     const btVector3 to = ToBullet(pose.Unapply(origin + direction * length));
     NearestHit hit(from, to);
-    tree->shape->performRaycast(&hit, from, to);
+    shape->performRaycast(&hit, from, to);
     if (!hit.normal) {
         return std::nullopt;
     }
@@ -104,12 +108,14 @@ std::optional<Crossing> MeshCollider::Cross(Vec3 origin, Vec3 direction, float l
 }
 
 bool MeshCollider::GatherFaces(Vec3 center, float reach, std::vector<Face>& faces) const {
-    if (tree) {
+    if (!tree) {
+        return true;
+    }
+    if (auto& shape = tree->shape) {
         const Vec3 localCenter = pose.Unapply(center);
         const Vec3 localReach = glm::abs(pose.Unscale(Vec3(reach)));
         FaceGatherer gatherer(pose, faces);
-        tree->shape->processAllTriangles(&gatherer, ToBullet(localCenter - localReach),
-                                         ToBullet(localCenter + localReach));
+        shape->processAllTriangles(&gatherer, ToBullet(localCenter - localReach), ToBullet(localCenter + localReach));
     }
     return true;
 }

@@ -31,7 +31,7 @@ Nearest NearestOfOutline(Vec2 point, const std::vector<Vec2>& outline) {
     Vec2 away{std::numeric_limits<float>::max()};
     bool isInside = false;
     Vec2 from = outline.back();
-    for (const Vec2 to : outline) {
+    for (const Vec2& to : outline) {
         const Vec2 offset = point - NearestOnSegment(point, from, to);
         if (glm::dot(offset, offset) < glm::dot(away, away)) {
             away = offset;
@@ -119,7 +119,7 @@ Nearest PrismCollider::NearestTo(Vec3 point) const {
 
 Bounds PrismCollider::LocalBounds() const {
     Bounds local;
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         local.Add({corner.x, bottom, corner.y});
         local.Add({corner.x, top, corner.y});
     }

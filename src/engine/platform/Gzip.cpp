@@ -1,6 +1,7 @@
 #include "engine/platform/Gzip.h"
 
 #include <array>
+#include <stdexcept>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -39,7 +40,10 @@ std::string Gzip(std::string_view bytes) {
     deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
     auto zipped = Pump(stream, deflate, bytes, std::string::npos);
     deflateEnd(&stream);
-    return std::move(zipped).value();
+    if (!zipped) {
+        throw std::runtime_error("zlib could not pack the bytes");
+    }
+    return std::move(*zipped);
 }
 
 std::optional<std::string> Gunzip(std::string_view zipped, std::size_t mostBytes) {

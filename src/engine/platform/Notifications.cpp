@@ -64,7 +64,7 @@ void Notifications::Load() {
         for (const auto& entry : nlohmann::json::parse(SaveFile::I->GetRecord(RECORD_KEY).value_or("[]"))) {
             const int id = entry.at("id");
             const auto time = FromBinary(entry.at("time"));
-            if (time > Clock::I->Now()) {
+            if (time && *time > Clock::I->Now()) {
                 scheduled[id] = {id, entry.at("title"), entry.at("text"), *time};
             }
         }

@@ -129,8 +129,11 @@ void ReadField(Ref<T>& value, const FieldSource& source) {
         value = nullptr;
     } else if constexpr (std::is_same_v<T, Object>) {
         value = &source.FindObject();
-    } else if (!(value = source.FindObject().template Get<T>())) {
-        FailToFind(source, typeid(T));
+    } else {
+        value = source.FindObject().template Get<T>();
+        if (!value) {
+            FailToFind(source, typeid(T));
+        }
     }
 }
 

@@ -207,7 +207,11 @@ void UnlockTestingWindow::RunHeldButtons() {
 void UnlockTestingWindow::OpenChest(int rarity) {
     // The chest's coins are not given: only the collection is tested.
     Chest chest(static_cast<Enums::Rarity>(rarity));
-    while (const std::optional<Chest::Slot> slot = chest.GetNextSlot()) {
+    for (;;) {
+        const std::optional<Chest::Slot> slot = chest.GetNextSlot();
+        if (!slot) {
+            break;
+        }
         slot->Credit();
         AutoUnlockItems();
     }

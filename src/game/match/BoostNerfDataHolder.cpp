@@ -1,5 +1,7 @@
 #include "game/match/BoostNerfDataHolder.h"
 
+#include <stdexcept>
+
 #include "game/data/Constants.h"
 #include "game/data/chests/IsoTime.h"
 #include "game/match/SavedRecord.h"
@@ -36,7 +38,12 @@ void Read(const Json& json, bool& flag) {
 }
 
 void Read(const Json& json, DateTime& date) {
-    date = ParseIsoTime(json.get<std::string>()).value();
+    const auto text = json.get<std::string>();
+    const std::optional<DateTime> parsed = ParseIsoTime(text);
+    if (!parsed) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a time", text));
+    }
+    date = *parsed;
 }
 
 auto Written(auto value) {

@@ -57,9 +57,9 @@ struct MatchController::SetUp {
 void MatchController::LoadCloudOpponents() {
     const OnboardingController& onboarding = *OnboardingController::I;
     const TemporaryStorage& storage = *TemporaryStorage::I;
-    Log::Info("LOAD CLoud opponents, onb stage : {} , substage : {} ,trophs: {}",
-              onboarding.Stage() ? EnumName(*onboarding.Stage()) : "", EnumName(onboarding.SubStage()),
-              storage.Trophies.Get());
+    const auto stage = onboarding.Stage();
+    Log::Info("LOAD CLoud opponents, onb stage : {} , substage : {} ,trophs: {}", stage ? EnumName(*stage) : "",
+              EnumName(onboarding.SubStage()), storage.Trophies.Get());
     RollPlayerStartingPositions();
     RecordPlace();
     matchDataContainer.replays = {};
@@ -118,7 +118,8 @@ Routine MatchController::RequestRound(std::shared_ptr<SetUp> setUp, int round, i
 
     ReplayList replays;
     ReplaysProvider* local = object->Get<LocalReplaysProvider>();
-    ReplaysProvider* source = setUp->cloud ? &*setUp->cloud : local;
+    auto& cloud = setUp->cloud;
+    ReplaysProvider* source = cloud ? &*cloud : local;
     Routine download = source->DownloadReplaysForLevel(
         levelName, targets, matchDataContainer.playerSpawnPositions.at(round), TemporaryStorage::I->Trophies,
         [&replays](ReplayList loaded) { replays = std::move(loaded); }, [] {});
@@ -133,7 +134,7 @@ Routine MatchController::RequestRound(std::shared_ptr<SetUp> setUp, int round, i
     Log::Info("Replays round {} downloaded", round + 1);
     InstallReplays(round, std::move(replays));
     if (round == 0) {
-        IntroduceOpponents(!setUp->cloud || !setUp->cloud->isError());
+        IntroduceOpponents(!cloud || !cloud->isError());
     }
     LogMatchmaking(levelName, round, targets);
 }

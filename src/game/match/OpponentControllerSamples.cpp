@@ -113,7 +113,7 @@ bool OpponentController::IsBlendClear(float duration) const {
     };
     Vec3 previous = startPosition;
     float seconds = 0;
-    for (const Vec3 recorded : replay->moveEvents.front().positions) {
+    for (const Vec3& recorded : replay->moveEvents.front().positions) {
         if (seconds >= duration) {
             break;
         }

@@ -126,6 +126,9 @@ void OnboardingController::SetSubStage(SubStages value) {
 }
 
 void OnboardingController::PerformStep() {
+    if (!stage) {
+        return;
+    }
     if (IsCourseLesson(*stage)) {
         PerformCourseStep();
     } else {
@@ -242,7 +245,7 @@ void OnboardingController::BeginCourseLesson(Stages lesson) {
         SceneController::I->RequestGameLevel(PRACTICE_COURSE);
     } else {
         // Another lesson may have begun during the wait, and its course is the one to play.
-        UIController::I->OnLevelSelected(CourseOfPowerupLesson(PowerupOnboarding() ? *stage : lesson));
+        UIController::I->OnLevelSelected(CourseOfPowerupLesson(stage && PowerupOnboarding() ? *stage : lesson));
         Loading::I->ShowLevelLoading(GameController::GameState::Menu);
         MenuActivator::I->HideMenu();
         powerupState = PowerupStates::Locked;

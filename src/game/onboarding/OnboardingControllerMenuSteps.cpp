@@ -155,6 +155,9 @@ bool IsFirstPassRewardClaimable() {
 // that has nothing to tap.
 
 void OnboardingController::PerformMenuStep() {
+    if (!stage) {
+        return;
+    }
     switch (*stage) {
     case Stages::TrophyRoad:
         PerformTrophyRoadStep();

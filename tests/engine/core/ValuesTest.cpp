@@ -16,10 +16,10 @@ TEST(Math, RotationsAreLeftHandedAndSurviveTheRoundTrip) {
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * FORWARD, RIGHT), 1e-6);
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * FORWARD, -UP), 1e-6);
     EXPECT_NEAR(SignedAngle(Vec2(0, 1), Vec2(-1, 0)), 90, 1e-4);
-    for (const Vec3 angles : {Vec3(20, -130, 45), Vec3(-80, 10, 170), Vec3(90, 30, 0)}) {
+    for (const Vec3& angles : {Vec3(20, -130, 45), Vec3(-80, 10, 170), Vec3(90, 30, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01);
     }
-    for (const Vec3 direction : {Vec3(0.6f, 0, -0.8f), UP, -UP}) {
+    for (const Vec3& direction : {Vec3(0.6f, 0, -0.8f), UP, -UP}) {
         EXPECT_LT(glm::distance(LookRotation(direction) * FORWARD, direction), 1e-6);
     }
 }

@@ -18,7 +18,7 @@ TEST_F(CameraTest, ProjectsBothWaysAndKeepsItsWidthOnTallScreens) {
     const Vec3 point{3, 0, 2};
     const float usualX = camera.WorldToScreen(point).x;
     EXPECT_GT(usualX, 270);
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {1600, 900}, {540, 1260}}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {1600, 900}, {540, 1260}}) {
         input.SetScreenSize(size);
         const Vec3 onScreen = camera.WorldToScreen(point);
         const SightLine line = camera.ScreenToRay(onScreen);

@@ -22,7 +22,7 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutward) {
     const Outline corner{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const Outline square{{-0.5f, 0}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {-0.5f, 0}};
     std::vector<Vec3> circle;
-    for (const Vec2 point : CircleOutline(Vec2(0), 3, 48)) {
+    for (const Vec2& point : CircleOutline(Vec2(0), 3, 48)) {
         circle.emplace_back(point, 0);
     }
     circle.push_back(circle.front());

@@ -39,7 +39,7 @@ TEST_F(SceneFile, EveryMistakeNamesItsFileAndLine) {
     }
     std::string tower = "<Object/>";
     for (int floor = 0; floor < 100; ++floor) {
-        tower = "<Object>" + tower + "</Object>";
+        tower = fmt::format("<Object>{}</Object>", tower);
     }
     EXPECT_THAT([&] { Build("<Scene>" + tower + "</Scene>"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("test.xml:1: elements are nested more than 100 deep")));

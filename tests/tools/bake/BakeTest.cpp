@@ -24,7 +24,7 @@ protected:
         const std::string command = fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 '{}/vantorel-bake' {} 2>errors",
                                                 folder.path.string(), ProgramFolder().string(), arguments);
         const bool failed = std::system(command.c_str()) != 0;
-        const std::string errors = ReadFile(folder.path / "errors").value();
+        std::string errors = ReadFile(folder.path / "errors").value();
         EXPECT_EQ(std::ranges::count(errors, '\n'), failed ? 1 : 0) << errors;
         return errors;
     }
@@ -51,7 +51,7 @@ TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
         for (int level = 0; level < 4; ++level, page = page.Halved()) {
             const Vec2 size(page.width, page.height);
             // The furthest pixels that filtering reads at two corners.
-            for (const Vec2 at : {sprite->uv.At({0, 1}) * size - 0.5f, sprite->uv.At({1, 0}) * size + 0.5f}) {
+            for (const Vec2& at : {sprite->uv.At({0, 1}) * size - 0.5f, sprite->uv.At({1, 0}) * size + 0.5f}) {
                 EXPECT_EQ(page.At(at.x, at.y), color) << name << " at level " << level;
             }
         }

@@ -44,12 +44,12 @@ void BlobShadow::Emit(EffectBatch& batch, const View& view) const {
     const float height = InverseLerp(0, reach, owner.position.y - ground->position.y);
     const Pose disc{ground->position + ground->normal * LIFT, Quat(UP, ground->normal), Vec3(size * (1 + height))};
     const Pixel dark = Pixel::Of(INK.WithAlpha(opacity * (1 - height) * InverseLerp(RANGE, FADING_RANGE, away / size)));
-    static const Outline circle = CircleOutline(Vec2(0), 1, SIDES);
+    static const Outline CIRCLE = CircleOutline(Vec2(0), 1, SIDES);
 
     std::vector<MeshVertex> core;
     std::vector<MeshVertex> rim;
     for (int side = 0; side <= SIDES; side += away > COARSE_RANGE * size ? 2 : 1) {
-        const Vec3 outward{circle[side % SIDES].x, 0, circle[side % SIDES].y};
+        const Vec3 outward{CIRCLE[side % SIDES].x, 0, CIRCLE[side % SIDES].y};
         const MeshVertex between{.position = disc.Apply(outward * CORE_SHARE), .color = dark};
         core.insert(core.end(), {{.position = disc.position, .color = dark}, between});
         rim.insert(rim.end(), {between, {.position = disc.Apply(outward), .color = Pixel::Of(INK.WithAlpha(0))}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,7 +22,7 @@ struct Pixel {
     std::uint8_t a = 0;
 
     static Pixel Of(const Color& color) {
-        const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * FULL + 0.5f); };
+        const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * FULL)); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/TriangleBuffer.h"
 
+#include <bit>
+
 #include <GLES3/gl3.h>
 
 namespace vantorel {
@@ -24,6 +26,11 @@ GLenum Usage(std::size_t indicesHeld) {
     return indicesHeld == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
 }
 
+/// GL takes a place in the bound buffer where a pointer would go: the bytes of the offset are the pointer.
+const void* InBuffer(std::size_t offset) {
+    return std::bit_cast<const void*>(offset);
+}
+
 }  // namespace
 
 TriangleBuffer::TriangleBuffer(std::initializer_list<Attribute> layout)
@@ -43,7 +50,7 @@ TriangleBuffer::TriangleBuffer(std::initializer_list<Attribute> layout)
         const Format format = FormatOf(attribute);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, format.count, format.type, attribute == Attribute::Pixel, stride,
-                              reinterpret_cast<const void*>(offset));
+                              InBuffer(offset));
         offset += format.bytes;
     }
 }
@@ -51,7 +58,7 @@ TriangleBuffer::TriangleBuffer(std::initializer_list<Attribute> layout)
 void TriangleBuffer::Draw(std::size_t firstIndex, std::size_t count) const {
     glBindVertexArray(array);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   InBuffer(firstIndex * sizeof(std::uint32_t)));
 }
 
 void TriangleBuffer::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {

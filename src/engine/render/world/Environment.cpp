@@ -21,8 +21,8 @@ Color Daylight::On(Vec3 normal, Vec3 toSun) const {
 REGISTER_COMPONENT(Environment);
 
 const Environment& Environment::Current() {
-    static const Environment fairWeather;
-    return Newest() ? *Newest() : fairWeather;
+    static const Environment FAIR_WEATHER;
+    return Newest() ? *Newest() : FAIR_WEATHER;
 }
 
 void Environment::Describe(Fields& fields) {

@@ -33,7 +33,7 @@ Vec2 FromAbove(Vec3 point) {
 Rect ShadedArea(const std::vector<SceneryFace>& faces, Bounds& floors) {
     Bounds casters;
     for (const SceneryFace& face : faces) {
-        for (const Vec3 corner : face.corners) {
+        for (const Vec3& corner : face.corners) {
             if (face.IsFloor()) {
                 floors.Add(corner);
             } else if (face.castsShadow) {

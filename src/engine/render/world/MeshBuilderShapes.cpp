@@ -19,7 +19,7 @@ Outline Closed(Outline outline) {
 
 std::vector<Vec3> Level(const Outline& outline, float height) {
     std::vector<Vec3> row;
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         row.emplace_back(corner.x, height, corner.y);
     }
     return row;
@@ -56,7 +56,7 @@ void MeshBuilder::Draft::AddFace(const std::vector<Vec3>& corners) {
     const Vec3 facing = glm::abs(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
     const bool isLevel = facing.y >= std::max(facing.x, facing.z);
     const auto first = static_cast<std::uint32_t>(points.size());
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         const Vec2 upright{facing.x > facing.z ? corner.z : corner.x, -corner.y};
         points.push_back({corner, isLevel ? Vec2(corner.x, -corner.z) : upright});
     }
@@ -153,7 +153,7 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, int sides, float topR
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides) {
     Rows rows;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         rows.push_back(Level(Closed(CircleOutline(Vec2(0), point.x, sides)), point.y));
     }
     return Loft(rows);
@@ -182,7 +182,7 @@ MeshBuilder& MeshBuilder::Sweep(const std::vector<Vec2>& profile, const std::vec
         const Vec3 rightIn = Normalized(glm::cross(UP, in));
         const Vec3 mitre = Normalized(rightIn + Normalized(glm::cross(UP, out)));
         const Vec3 right = mitre / std::max(glm::dot(mitre, rightIn), SHARPEST_MITRE);
-        for (const Vec2 point : profile) {
+        for (const Vec2& point : profile) {
             rows[index].push_back(path[index] + right * point.x + UP * point.y);
         }
     }
@@ -201,7 +201,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int 
     for (std::size_t index = 0; index < path.size(); ++index) {
         const auto [in, out] = Headings(path, index);
         frame = Quat(frame * FORWARD, Normalized(in + out)) * frame;
-        for (const Vec2 point : section) {
+        for (const Vec2& point : section) {
             rows[index].push_back(path[index] + frame * Vec3(point, 0));
         }
     }

@@ -72,7 +72,7 @@ SharedMesh ModelPart::MeshOf(const std::vector<ModelPart>& parts) {
     for (const ModelPart& part : parts) {
         part.AddTo(builder);
     }
-    const SharedMesh mesh = builder.Build();
+    SharedMesh mesh = builder.Build();
     inUse.emplace_back(parts, mesh);
     return mesh;
 }

@@ -22,8 +22,8 @@ bool OpensToward(const Corners& corner, Vec2 point) {
 
 bool Crosses(const Outline& ring, Vec2 from, Vec2 to) {
     for (std::size_t index = 0; index < ring.size(); ++index) {
-        const Vec2 a = ring[index];
-        const Vec2 b = ring[(index + 1) % ring.size()];
+        const Vec2& a = ring[index];
+        const Vec2& b = ring[(index + 1) % ring.size()];
         if (Turn(from, to, a) * Turn(from, to, b) < 0 && Turn(a, b, from) * Turn(a, b, to) < 0) {
             return true;
         }
@@ -109,7 +109,11 @@ std::vector<Corners> Triangulate(const Outline& outline, const std::vector<Outli
     }
 
     std::vector<Corners> triangles;
-    while (const std::optional<std::size_t> ear = BestEar(ring)) {
+    for (;;) {
+        const std::optional<std::size_t> ear = BestEar(ring);
+        if (!ear) {
+            break;
+        }
         triangles.push_back(CornerAt(ring, *ear));
         ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(*ear));
     }

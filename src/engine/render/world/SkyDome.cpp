@@ -81,7 +81,7 @@ std::vector<SharedMesh> BuildSkyDome(const SkyLook& look) {
         const float turn = (static_cast<float>(cloud) + random.Float(0, 1)) / static_cast<float>(look.cloudCount);
         const Vec2 base{360 * turn, CLOUD_HEIGHTS[cloud % std::size(CLOUD_HEIGHTS)] + random.Float(-1, 1)};
         const float size = random.Float(SMALLEST_CLOUD, LARGEST_CLOUD);
-        for (const Vec3 puff : PUFFS) {
+        for (const Vec3& puff : PUFFS) {
             dome.AddPuff(look, base, size, puff * Vec3(1, 1, 1 + random.Float(-PUFF_VARIETY, PUFF_VARIETY)));
         }
         pieces.push_back(dome.Take());

@@ -89,7 +89,7 @@ private:
             const glm::ivec3 cell = glm::floor(center / CHUNK_SIDE);
             SceneryBatch::Chunk& chunk = chunks[{cell.x, cell.z}];
             float radius = 0;
-            for (const Vec3 corner : face.corners) {
+            for (const Vec3& corner : face.corners) {
                 chunk.bounds.Add(corner);
                 radius = std::max(radius, glm::distance(corner, center));
             }

@@ -142,6 +142,9 @@ void Image::AddCropped(Triangles& triangles, const Rect& whole, const Rect& wind
 }
 
 void Image::ApplyGradient(Triangles& triangles, const Rect& rect) const {
+    if (!bottomColor) {
+        return;
+    }
     const Color bottom = bottomColor->WithAlpha(bottomColor->a * color.a);
     for (FlatVertex& vertex : triangles) {
         vertex.color = Lerp(bottom, color, InverseLerp(rect.min.y, rect.max.y, vertex.position.y));

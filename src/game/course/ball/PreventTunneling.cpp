@@ -92,7 +92,7 @@ void PreventTunneling::SweepForGems(Vec3 movement) {
     const float length = glm::length(movement);
     const Vec3 side = Normalized(Vec3(-movement.z, movement.y, movement.x)) * GEM_REACH;
     Hits buffer;
-    for (const Vec3 origin : {previousPosition + side, previousPosition - side}) {
+    for (const Vec3& origin : {previousPosition + side, previousPosition - side}) {
         for (const RayHit& hit : Physics::I->RaycastAll(origin, movement, length, othersLayerMask, buffer)) {
             if (hit.collider->HasTag(Constants::GEM_PICKUP)) {
                 SendEntry(*hit.collider);

@@ -42,7 +42,7 @@ void AddBend(std::vector<Vec3>& path, Vec3 from, Vec3 corner, Vec3 to) {
 std::vector<Vec3> Rounded(const std::vector<Vec3>& corners) {
     std::vector<Vec3> path{corners.front()};
     for (std::size_t index = 1; index + 1 < corners.size(); ++index) {
-        const Vec3 corner = corners[index];
+        const Vec3& corner = corners[index];
         const auto toward = [corner](Vec3 next) { return MoveTowards(corner, (corner + next) / 2.0f, BEND_REACH); };
         AddBend(path, toward(corners[index - 1]), corner, toward(corners[index + 1]));
     }
@@ -80,7 +80,7 @@ void PipeTube::Describe(Fields& fields) {
 
 std::vector<Vec3> PipeTube::Path() const {
     std::vector<Vec3> corners{Vec3(0), FORWARD * LEAD};
-    for (const Vec3 point : via) {
+    for (const Vec3& point : via) {
         Extend(corners, point);
     }
     Extend(corners, exit->position - exit->rotation * FORWARD * LEAD);
@@ -99,7 +99,7 @@ void PipeTube::Create() {
 }
 
 void PipeTube::AddNodes(const std::vector<Vec3>& path) const {
-    for (const Vec3 point : path) {
+    for (const Vec3& point : path) {
         nodesParent->AddChild("Node").position = point;
     }
     // The ball is already inside the mouth when it is taken.

@@ -35,7 +35,7 @@ std::string Spelled(Vec3 vector) {
 
 Vec3 TeePosition(const CourseDesign::Spot& tee, const FloorMap& floor) {
     const Vec3 position = Drop(tee.at, floor, tee.where);
-    for (const Vec2 point : CircleOutline(tee.at.at, TEE_CLEARANCE, TEE_PROBES)) {
+    for (const Vec2& point : CircleOutline(tee.at.at, TEE_CLEARANCE, TEE_PROBES)) {
         if (floor.HeightNear(Raised(point, position.y)) != position.y) {
             tee.where.Fail("the tee needs level floor all round it");
         }
@@ -71,7 +71,7 @@ Object& AddPickUps(const CourseSite& site, std::string name, std::string_view wh
     Object& parent = site.root.AddChild(std::move(name));
     const Object* first = nullptr;
     for (const TrailDesign& trail : trails) {
-        for (const Vec3 position : FollowFloor(trail, trail.count, site.floor->map)) {
+        for (const Vec3& position : FollowFloor(trail, trail.count, site.floor->map)) {
             Object& pickUp = first ? first->Copy(parent) : site.AddTemplate(what, parent);
             pickUp.position = position;
             first = &pickUp;
@@ -85,7 +85,7 @@ void AddTin(Object& object, float height) {
     const Outline ring = CircleOutline(Vec2(0), CourseFloor::CUP_RADIUS, CourseFloor::CUP_SIDES);
     std::vector<Vec3> corners;
     Vec2 from = ring.back();
-    for (const Vec2 to : ring) {
+    for (const Vec2& to : ring) {
         corners.insert(corners.end(),
                        {Raised(from, 0), Raised(to, 0), Raised(to, height), Raised(from, 0), Raised(to, height),
                         Raised(from, height), Raised(from, height), Raised(to, height), UP * height});

@@ -17,7 +17,7 @@ void CheckCorners(const Outline& corners, std::size_t fewest, const SourceLine& 
         where.Fail(fmt::format("needs {} points or more", fewest));
     }
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        const Vec2 at = corners[index];
+        const Vec2& at = corners[index];
         if (glm::length(at) > FARTHEST_POINT) {
             where.Fail(fmt::format("the point {} {} is too far out", at.x, at.y));
         }
@@ -39,7 +39,7 @@ void CheckLine(const std::vector<CoursePoint>& points, const SourceLine& where) 
 
 Outline RectangleCorners(Vec2 center, Vec2 size, float turn) {
     Outline corners;
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         corners.push_back(center + Plan(AngleAxis(turn, UP) * Raised(side * size / 2.0f, 0)));
     }
     return corners;

@@ -79,7 +79,7 @@ CourseFloor::CourseFloor(const CourseDesign& design) {
     Carve(design);
     Cover(design.hole);
     outlines = TraceOutlines(*this);
-    for (const Vec3 point : outlines | std::views::join) {
+    for (const Vec3& point : outlines | std::views::join) {
         bounds.Add(point);
     }
     CheckHeadroom(design.tee.where);

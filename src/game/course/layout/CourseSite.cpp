@@ -48,7 +48,7 @@ SharedMesh FloorMesh(const std::vector<Facet>& facets, float lift, const std::fu
     std::map<std::tuple<float, float, float, bool>, std::uint32_t> known;
     for (const Facet& facet : facets) {
         const Vec3 normal = glm::cross(facet[1] - facet[0], facet[2] - facet[0]);
-        for (const Vec3 corner : facet) {
+        for (const Vec3& corner : facet) {
             const auto [entry, isNew] =
                 known.try_emplace({corner.x, corner.y, corner.z, IsLevel(facet)}, vertices.size());
             if (isNew) {

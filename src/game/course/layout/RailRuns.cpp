@@ -54,7 +54,7 @@ float Cross(Vec2 a, Vec2 b) {
 /// The shares of an edge at which it crosses an outline.
 void AddCrossings(std::vector<float>& shares, Vec2 from, Vec2 to, const Outline& ring) {
     Vec2 previous = ring.back();
-    for (const Vec2 corner : ring) {
+    for (const Vec2& corner : ring) {
         const float divisor = Cross(to - from, corner - previous);
         const float share = divisor == 0 ? -1 : Cross(previous - from, corner - previous) / divisor;
         const float ringShare = divisor == 0 ? -1 : Cross(previous - from, to - from) / divisor;
@@ -69,8 +69,8 @@ void AddCrossings(std::vector<float>& shares, Vec2 from, Vec2 to, const Outline&
 std::vector<Vec3> Divided(const std::vector<Vec3>& loop, const std::vector<Zone>& zones) {
     std::vector<Vec3> points{loop.front()};
     for (std::size_t index = 0; index < loop.size(); ++index) {
-        const Vec3 from = loop[index];
-        const Vec3 to = loop[(index + 1) % loop.size()];
+        const Vec3& from = loop[index];
+        const Vec3& to = loop[(index + 1) % loop.size()];
         const float pieces = std::ceil(glm::distance(from, to) / LONGEST_PIECE);
         std::vector<float> shares;
         for (float piece = 1; piece <= pieces; ++piece) {

@@ -55,7 +55,7 @@ std::vector<Vec3> TakeOffPoints(const CourseFloor& floor) {
         }
     }
     for (const auto& [height, terrace] : floor.terraces) {
-        for (const Vec2 shore : terrace.ponds.Rings() | std::views::join) {
+        for (const Vec2& shore : terrace.ponds.Rings() | std::views::join) {
             points.push_back(Raised(shore, height));
         }
     }
@@ -64,7 +64,7 @@ std::vector<Vec3> TakeOffPoints(const CourseFloor& floor) {
 
 float WallTop(Vec3 point, const std::vector<Vec3>& takeOffs) {
     float top = point.y + WALL_HEIGHT;
-    for (const Vec3 takeOff : takeOffs) {
+    for (const Vec3& takeOff : takeOffs) {
         if (std::abs(takeOff.y - point.y) < DEEPEST_FLIGHT && glm::distance(takeOff, point) < FLIGHT_LENGTH) {
             top = std::max(top, takeOff.y + FLIGHT_HEIGHT);
         }
@@ -144,7 +144,7 @@ void AddPost(MeshBuilder& builder, Vec3 at, Vec3 outward, Vec3 size) {
 }
 
 void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
-    for (const Vec2 beam : BEAMS) {
+    for (const Vec2& beam : BEAMS) {
         builder.Paint(wood).Sweep({{0, beam.x}, {0, beam.y}, {BEAM_WIDTH, beam.y}, {BEAM_WIDTH, beam.x}},
                                   Thinned(run.path));
     }

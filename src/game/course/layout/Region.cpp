@@ -19,7 +19,7 @@ Clip2D::Paths PathsOf(const std::vector<Outline>& rings) {
     Clip2D::Paths paths;
     for (const Outline& ring : rings) {
         Clip2D::Path& path = paths.emplace_back();
-        for (const Vec2 corner : ring) {
+        for (const Vec2& corner : ring) {
             path.emplace_back(std::lround(corner.x * GRID_LINES_A_UNIT), std::lround(corner.y * GRID_LINES_A_UNIT));
         }
     }
@@ -53,7 +53,7 @@ std::vector<Outline> Combined(const std::vector<Outline>& first, Clip2D::ClipTyp
 Bounds FlatBounds(const std::vector<Outline>& rings) {
     Bounds bounds;
     for (const Outline& ring : rings) {
-        for (const Vec2 corner : ring) {
+        for (const Vec2& corner : ring) {
             bounds.Add(Raised(corner, 0));
         }
     }
@@ -100,7 +100,7 @@ bool Region::Contains(Vec2 point) const {
     bool isInside = false;
     for (const Outline& ring : rings) {
         Vec2 from = ring.back();
-        for (const Vec2 to : ring) {
+        for (const Vec2& to : ring) {
             if ((from.y > point.y) != (to.y > point.y)) {
                 isInside ^= point.x < LerpUnclamped(from.x, to.x, (point.y - from.y) / (to.y - from.y));
             }
@@ -114,7 +114,7 @@ float Region::DistanceToEdge(Vec2 point) const {
     float shortest = std::numeric_limits<float>::max();
     for (const Outline& ring : rings) {
         Vec2 from = ring.back();
-        for (const Vec2 to : ring) {
+        for (const Vec2& to : ring) {
             shortest = std::min(shortest, DistanceToSegment(point, std::exchange(from, to), to));
         }
     }

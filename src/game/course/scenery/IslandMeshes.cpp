@@ -205,7 +205,7 @@ void AddSea(Faces& sea, const Terrain& terrain, Vec2 corner, float side) {
         return;
     }
     if (side > SMALLEST_SEA_TILE && land * side > SMALLEST_SEA_TILE / 2) {
-        for (const Vec2 quarter : square) {
+        for (const Vec2& quarter : square) {
             AddSea(sea, terrain, corner + quarter * (side / 2), side / 2);
         }
         return;

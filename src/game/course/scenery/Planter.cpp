@@ -111,7 +111,10 @@ bool Planter::TryToPlant(const Pattern& pattern, Vec2 point, float yaw) {
     const Scatter& rules = pattern.rules;
     const TerrainPoint place = terrain.At(point);
     std::optional<Pose> pose = Fit(pattern, place, yaw, random.Float(rules.size.least, rules.size.most));
-    if (!pose && !(pose = Fit(pattern, place, yaw, rules.size.least))) {
+    if (!pose) {
+        pose = Fit(pattern, place, yaw, rules.size.least);
+    }
+    if (!pose) {
         return false;
     }
     taken.push_back({point, pattern.radius * pose->scale.x * rules.room});
@@ -134,7 +137,7 @@ std::optional<Pose> Planter::Fit(const Pattern& pattern, const TerrainPoint& pla
     Pose pose{place.position, AngleAxis(yaw, UP), Vec3(size)};
     if (pattern.rules.habitat == Habitat::Land) {
         // It sinks into a slope, so that no side hangs in the air.
-        for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             pose.position.y = std::min(pose.position.y, terrain.At(point + side * radius * FOOT_SHARE).position.y);
         }
     }

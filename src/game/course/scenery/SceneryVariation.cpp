@@ -48,7 +48,7 @@ void SceneryVariation::ApplyDaytime(Environment& environment, const Moods& moods
 
 std::uint64_t SceneryVariation::SeedFor(const Bounds& floor, Vec3 hole) const {
     auto mixed = static_cast<std::uint64_t>(seed);
-    for (const Vec3 point : {hole, floor.Size()}) {
+    for (const Vec3& point : {hole, floor.Size()}) {
         for (const float coordinate : {point.x, point.y, point.z}) {
             mixed = RandomStream(mixed + std::lround(coordinate)).Next();
         }

@@ -50,7 +50,7 @@ std::vector<Vec3> EdgePoints(const CoursePlan& plan) {
     for (const std::vector<Vec3>& loop : plan.outlines) {
         float next = 0;
         for (std::size_t index = 0; index < loop.size(); ++index) {
-            const Vec3 end = loop[(index + 1) % loop.size()];
+            const Vec3& end = loop[(index + 1) % loop.size()];
             const float length = glm::distance(loop[index], end);
             for (; next < length; next += EDGE_SPACING) {
                 points.push_back(Lerp(loop[index], end, next / length));
@@ -81,7 +81,7 @@ struct Surroundings {
 
 Rect AreaAround(const CoursePlan& plan, float margin) {
     Bounds bounds = plan.bounds;
-    for (const Vec3 point : plan.clearings) {
+    for (const Vec3& point : plan.clearings) {
         bounds.Add(point);
     }
     return {Plan(bounds.min) - margin, Plan(bounds.max) + margin};
@@ -165,7 +165,7 @@ float Terrain::Noise(Vec2 point, float size, int channel) const {
 
 TerrainPoint Terrain::Survey(Vec2 point, const CoursePlan& plan, const std::vector<Vec3>& edge) const {
     Surroundings floor;
-    for (const Vec3 other : edge) {
+    for (const Vec3& other : edge) {
         floor.Add(glm::distance(point, Plan(other)), other.y);
     }
     for (const float height : plan.floor.HeightsAt(point)) {
@@ -175,7 +175,7 @@ TerrainPoint Terrain::Survey(Vec2 point, const CoursePlan& plan, const std::vect
     float inland =
         std::max(NARROWEST_COAST, relief.reach + relief.bays * Noise(point, BAY_SIZE, BAYS)) - floor.distance;
     inland += CRAG_DEPTH * Noise(point, CRAG_SIZE, CRAGS);
-    for (const Vec3 drop : plan.drops) {
+    for (const Vec3& drop : plan.drops) {
         inland = std::min(inland, glm::distance(point, Plan(drop)) - CHASM_WIDTH);
     }
 

@@ -65,7 +65,11 @@ std::optional<Chest::Slot> Chest::GetNextSlot() {
 }
 
 void Chest::ClaimRemainingSlots() {
-    while (const auto slot = GetNextSlot()) {
+    for (;;) {
+        const auto slot = GetNextSlot();
+        if (!slot) {
+            return;
+        }
         slot->Credit();
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
 #include "game/data/definitions/Club.h"
@@ -24,7 +28,13 @@ public:
     LocalTime EndTime() const { return endTime; }
 
     /// Takes a date as ParseEndTime reads it. Any other text throws.
-    void SetEndTime(std::string_view text) { endTime = ParseEndTime(text).value(); }
+    void SetEndTime(std::string_view text) {
+        const std::optional<LocalTime> parsed = ParseEndTime(text);
+        if (!parsed) {
+            throw std::invalid_argument(fmt::format("\"{}\" is not a date", text));
+        }
+        endTime = *parsed;
+    }
 
     const std::string& GetLimitedChest(bool opened, bool outline) const {
         return (opened ? limitedChestsOpened : limitedChestsClosed)[outline ? 1 : 0];

@@ -89,7 +89,11 @@ void TemporaryStorage::StartChestUnlock(int chestIndex) {
     const DateTime unlockTime = Clock::I->Now() + std::chrono::minutes(EntryOf(checkUnlockMinutes, chest->Type));
     Log::Info("Unlock time: {}", FormatIsoTime(unlockTime));
     ChestsWrapper pending = PendingChests();
-    pending.chests[chestIndex]->UnlockTime = unlockTime;
+    auto& unlocking = pending.chests[chestIndex];
+    if (!unlocking) {
+        return;
+    }
+    unlocking->UnlockTime = unlockTime;
     SetPendingChests(pending);
     ScheduleChestNotification(chestIndex);
 }

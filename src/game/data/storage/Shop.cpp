@@ -89,7 +89,7 @@ void TemporaryStorage::UpdateDeal() {
         return;
     }
     const DateTime now = Host::I->CurrentTime();
-    if (now < dealEndTime) {
+    if (dealEndTime && now < *dealEndTime) {
         DealCountdownChanged.Raise(*dealEndTime - now);
         return;
     }

@@ -30,8 +30,10 @@ void TemporaryStorage::InitWeeks() {
 
 const Reward& TemporaryStorage::GetGemsMadnessReward(int index) const {
     const auto& overrides = Catalogue::I->gemsMadnessRewardsOverride;
-    if (GemsMadnessRewardsOverride && index < std::ssize(overrides) && overrides.at(index)) {
-        return *overrides[index];
+    if (GemsMadnessRewardsOverride && index < std::ssize(overrides)) {
+        if (const auto& chosen = overrides.at(index)) {
+            return *chosen;
+        }
     }
     return Catalogue::I->gemsMadnessRewards.at(index);
 }

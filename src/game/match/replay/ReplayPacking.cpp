@@ -304,7 +304,7 @@ void PackMove(Streams<Writer>& writers, const MoveEvent& move) {
     writer.Float(move.time);
     writer.Unsigned(move.positions.size());
     std::vector<GridPlace> places;
-    for (const Vec3 position : move.positions) {
+    for (const Vec3& position : move.positions) {
         const GridPlace place = ToGrid(position);
         const GridPlace expected = Expected(places);
         for (std::size_t axis = 0; axis < 3; ++axis) {

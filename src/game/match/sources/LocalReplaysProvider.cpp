@@ -64,6 +64,7 @@ std::int64_t GetRandomReplay(std::vector<RowIdAndShots>& candidates, int target,
 
 Database::Row PickIds(const std::vector<Database::Row>& rows, Request& request) {
     std::vector<RowIdAndShots> candidates;
+    candidates.reserve(rows.size());
     for (const Database::Row& row : rows) {
         candidates.push_back({ColumnOf<std::int64_t>(row, 0), ColumnOf<std::int64_t>(row, 1)});
     }

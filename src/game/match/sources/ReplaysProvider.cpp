@@ -5,7 +5,7 @@
 namespace vantorel {
 
 std::shared_ptr<ReplayV1> DecodeOpponent(std::string_view body) {
-    const auto replay = std::make_shared<ReplayV1>(ReplayCodec::FromCompressedText(body));
+    auto replay = std::make_shared<ReplayV1>(ReplayCodec::FromCompressedText(body));
     if (replay->shots == 0) {
         throw ReplayError("a replay has no score");
     }

@@ -26,7 +26,7 @@ constexpr int FIRST_OPPONENT_SHOTS = 5;
 
 std::shared_ptr<ReplayV1> Read(const std::string& name, const Identity& identity) {
     const std::string bytes = Content::I->Read("TutorialReplays/" + name + ReplayCodec::FILE_EXTENSION);
-    const auto replay = std::make_shared<ReplayV1>(ReplayCodec::FromFile(name, bytes));
+    auto replay = std::make_shared<ReplayV1>(ReplayCodec::FromFile(name, bytes));
     replay->playerName = identity.playerName;
     replay->ballSkin = identity.ballSkin;
     replay->trail = identity.trail;

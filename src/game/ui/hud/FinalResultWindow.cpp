@@ -206,7 +206,11 @@ void FinalResultWindow::OnGemsBoughtBack(int amount) {
 
 void FinalResultWindow::GivePowerup() {
     TemporaryStorage& player = *TemporaryStorage::I;
-    others = static_cast<int>(*OnboardingController::I->Stage()) - static_cast<int>(OnboardingStage::PowerupJump);
+    const auto stage = OnboardingController::I->Stage();
+    if (!stage) {
+        return;
+    }
+    others = static_cast<int>(*stage) - static_cast<int>(OnboardingStage::PowerupJump);
     const auto taught = static_cast<Enums::Powerup>(others);
     powerup->SetIcon(taught);
     powerup->SetColor(Enums::Color::Blue);

@@ -188,7 +188,7 @@ TEST_F(AimTest, TheCameraDodgesAHigherFloorThatWouldHideTheBall) {
         Enter(course);
         AwaitRound();
         const Object& eye = Rig().camera->GetObject();
-        for (const Vec3 place : places) {
+        for (const Vec3& place : places) {
             Player().SetPlayerPosition(place, true);
             driver->Wait(4);
             const Vec3 sight = Player().GetPlayerPosition() - eye.WorldPosition();

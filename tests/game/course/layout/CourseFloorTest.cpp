@@ -76,7 +76,7 @@ TEST(CourseFloor, OpeningsFencesAndOpenEndsReplaceJustTheirStretchOfRail) {
 
 TEST(CourseFloor, APondHasAFlatBedEvenWhereItMeetsTheRail) {
     const CourseFloor floor(DesignWith(R"(<patch surface="Water" at="2 10" size="6 6"/>)"));
-    for (const Vec2 point : {Vec2(0.5f, 9), Vec2(2.9f, 11)}) {
+    for (const Vec2& point : {Vec2(0.5f, 9), Vec2(2.9f, 11)}) {
         EXPECT_THAT(floor.map.HeightsAt(point), ElementsAre(FloatNear(-CourseFloor::POND_DEPTH, 1e-5f)));
     }
     EXPECT_NEAR(AreaOf(floor.turf) + AreaOf(floor.pondBeds), 6 * 26 - PI / 4, 0.02f);

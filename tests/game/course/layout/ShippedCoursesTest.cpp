@@ -80,7 +80,7 @@ protected:
 
     void CheckRoute(const std::string& name) const {
         const std::map<char, Vec2> lengths{{'e', {25, 60}}, {'n', {60, 100}}, {'h', {100, 160}}, {'l', {25, 60}}};
-        const Vec2 allowed = lengths.at(name[name.find('_') + 1]);
+        const Vec2& allowed = lengths.at(name[name.find('_') + 1]);
         EXPECT_THAT(plan->route.front().remaining, testing::AllOf(testing::Ge(allowed.x), testing::Le(allowed.y)));
         for (std::size_t index = 1; index < plan->route.size(); ++index) {
             const RoutePoint& from = plan->route[index - 1];

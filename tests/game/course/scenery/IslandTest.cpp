@@ -48,7 +48,7 @@ protected:
         }
         float worst = 0;
         for (const MeshVertex& vertex : mesh.Vertices()) {
-            for (const Vec3 spot : spots) {
+            for (const Vec3& spot : spots) {
                 if (const Vec3 way = vertex.position - spot; way.y > 0 && glm::length(Plan(way)) < CAMERA_REACH) {
                     worst = std::max(worst, way.y - BALL_RADIUS - CAMERA_SLOPE * glm::length(Plan(way)));
                 }

@@ -84,7 +84,7 @@ protected:
 
 float DistanceToWay(Vec3 point, std::span<const Vec3> way) {
     float least = std::numeric_limits<float>::max();
-    for (const Vec3 other : way) {
+    for (const Vec3& other : way) {
         least = std::min(least, glm::distance(point, other));
     }
     return least;
@@ -195,7 +195,7 @@ TEST_F(PlaybackTest, ABlendThatWouldLeadThroughAWallEndsBeforeIt) {
     }
     Assign(replay, start);
     AwaitStart();
-    for (const Vec3 position : Trace(Opponent().GetObject(), [&] { driver->Wait(2.5); })) {
+    for (const Vec3& position : Trace(Opponent().GetObject(), [&] { driver->Wait(2.5); })) {
         ASSERT_LT(position.x, start.x + toWall - 0.1f);
     }
     EXPECT_EQ(Opponent().GetObject().WorldPosition(), move.positions.back());

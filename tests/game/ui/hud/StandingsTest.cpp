@@ -22,6 +22,7 @@ TEST(StandingsTest, FinishersComeFirstAndAreRankedByTotalThenTimeThenSeat) {
 TEST(StandingsTest, OnlyFinishersAreTiedAndTheFastestOfThemIsAhead) {
     const std::vector<int> ranking = RankPlayers(IN_SECOND_ROUND, 1);
     std::vector<Tie> ties;
+    ties.reserve(ranking.size());
     for (int player = 0; player < std::ssize(ranking); ++player) {
         ties.push_back(FindTie(IN_SECOND_ROUND, ranking, player, 1));
     }

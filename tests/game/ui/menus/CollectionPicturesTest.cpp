@@ -71,7 +71,7 @@ protected:
                 const Pixel& pixel = page.At(left + x, top + y);
                 const int cell = y * THUMBNAIL_SIDE / height * THUMBNAIL_SIDE + x * THUMBNAIL_SIDE / width;
                 for (const auto [channel, value] : {std::pair(0, pixel.r), {1, pixel.g}, {2, pixel.b}, {3, pixel.a}}) {
-                    thumbnail[static_cast<std::size_t>(cell * 4 + channel)] += value;
+                    thumbnail[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(channel)] += value;
                 }
                 ++counts[static_cast<std::size_t>(cell)];
                 if (pixel.a > Pixel::FULL / 2) {

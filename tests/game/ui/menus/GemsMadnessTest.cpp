@@ -161,7 +161,7 @@ protected:
         AwaitRestingHome();
         Player().Gems += 30;
         driver->RunFrames(1);
-        const Holdings before = Holdings::Now();
+        Holdings before = Holdings::Now();
         HomeScreen::I->AnimateRewards(30, 0, 0, std::nullopt, -1);
         return before;
     }

@@ -95,7 +95,7 @@ struct TreasureClaim {
 };
 
 const std::vector<TreasureClaim>& TreasureClaims() {
-    static const std::vector<TreasureClaim> claims{
+    static const std::vector<TreasureClaim> CLAIMS{
         {"FreeKey",
          FREE_KEY,
          {{0}, {0.5}, {2}},
@@ -116,14 +116,14 @@ const std::vector<TreasureClaim>& TreasureClaims() {
              EXPECT_EQ(after.chestsOpened, before.chestsOpened + 1);
          }},
     };
-    return claims;
+    return CLAIMS;
 }
 
 class LeavingATreasureClaim : public LeavingAClaim<GoldenTreasureTest, TreasureClaim> {
 protected:
     Holdings Begin(const TreasureClaim& claim) override {
         OpenAt(claim.counter);
-        const Holdings before = Holdings::Now();
+        Holdings before = Holdings::Now();
         Take(claim);
         return before;
     }

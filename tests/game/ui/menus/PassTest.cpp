@@ -230,7 +230,7 @@ struct PassClaim {
 };
 
 const std::vector<PassClaim>& PassClaims() {
-    static const std::vector<PassClaim> claims{
+    static const std::vector<PassClaim> CLAIMS{
         {"FreeKey",
          3,
          false,
@@ -295,7 +295,7 @@ const std::vector<PassClaim>& PassClaims() {
              EXPECT_EQ(after.claims, before.claims) << "the bonus is never marked";
          }},
     };
-    return claims;
+    return CLAIMS;
 }
 
 class LeavingAPassClaim : public LeavingAClaim<PassTest, PassClaim> {
@@ -308,7 +308,7 @@ protected:
         }
         OpenPass();
         driver->Wait(claim.wait);
-        const Holdings before = Holdings::Now();
+        Holdings before = Holdings::Now();
         driver->Tap(claim.Button());
         return before;
     }

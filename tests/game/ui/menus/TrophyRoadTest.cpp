@@ -276,7 +276,7 @@ struct RoadClaim {
 };
 
 const std::vector<RoadClaim>& RoadClaims() {
-    static const std::vector<RoadClaim> claims{
+    static const std::vector<RoadClaim> CLAIMS{
         {"Coins",
          10,
          3,
@@ -344,7 +344,7 @@ const std::vector<RoadClaim>& RoadClaims() {
              EXPECT_TRUE(after.claims.contains("road 18"));
          }},
     };
-    return claims;
+    return CLAIMS;
 }
 
 class LeavingARoadClaim : public LeavingAClaim<TrophyRoadTest, RoadClaim> {
@@ -356,12 +356,12 @@ protected:
             Player().PassPurchased = pass;
         });
         if (!claim.tapped) {
-            const Holdings before = Holdings::Now();
+            Holdings before = Holdings::Now();
             driver->Tap("Buttons/Tab0");
             return before;
         }
         OpenRoad();
-        const Holdings before = Holdings::Now();
+        Holdings before = Holdings::Now();
         TapCardOnly(claim.rank, claim.exclusive);
         return before;
     }

@@ -46,7 +46,7 @@ Tween GemsMadnessItem::Unlock() {
 }
 
 Sequence GemsMadnessItem::Claim(std::function<void()> togglePause) {
-    const Sequence claim(this);
+    Sequence claim(this);
     claim
         .Call([this, togglePause] {
             if (togglePause) {

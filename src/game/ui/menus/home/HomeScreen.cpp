@@ -392,8 +392,9 @@ void HomeScreen::OnChestTapped(int slot) {
     if (auto* window = Open<ChestUnlockWindow>(*openChestButtons[slot])) {
         window->Init(slot);
     }
-    if (ChestsWrapper pending = player.PendingChests(); pending.chests[slot] && player.Keys > 0) {
-        pending.chests[slot]->WindowOpened = true;
+    ChestsWrapper pending = player.PendingChests();
+    if (auto& chest = pending.chests[slot]; chest && player.Keys > 0) {
+        chest->WindowOpened = true;
         player.SetPendingChests(pending);
         UpdateKeys();
     }

@@ -110,7 +110,7 @@ void TrophyRoadScreen::MeasureRoad() {
     }
     Object& content = scroll->ContentObject();
     for (int rank = 0; rank < RankCount(); ++rank) {
-        const Reward& free = road[static_cast<std::size_t>(rank * PER_RANK)];
+        const Reward& free = road[static_cast<std::size_t>(rank) * PER_RANK];
         if (free.ContainsLevel()) {
             ranksWithLevels.push_back(rank);
             const std::string_view special = free.specialChestContentFunction;
@@ -139,7 +139,7 @@ float TrophyRoadScreen::GetRankHeight(int rewardIndex) const {
     if (road.at(static_cast<std::size_t>(rewardIndex)).ContainsLevel()) {
         return levelRankTemplate->GetObject().RectSize().y;
     }
-    const auto exclusive = static_cast<std::size_t>(rewardIndex + 1);
+    const auto exclusive = static_cast<std::size_t>(rewardIndex) + 1;
     if (exclusive >= road.size() || road[exclusive].content.empty()) {
         return 2 * rankTemplate->GetFreeItem().position.y;
     }
@@ -204,7 +204,7 @@ void TrophyRoadScreen::InitRank(TrophyRoadRank& rank, int index) {
     pointer.SetActive(index > 0);
     const auto levelRank = std::ranges::find(ranksWithLevels, index);
     const int ordinal = levelRank == ranksWithLevels.end() ? -1 : static_cast<int>(levelRank - ranksWithLevels.begin());
-    const auto free = static_cast<std::size_t>(index * PER_RANK);
+    const auto free = static_cast<std::size_t>(index) * PER_RANK;
     rank.Setup(ordinal, Road().at(free), Road().at(free + 1), *rank.Pointer, FillHeight() >= pointer.position.y);
     if (std::ranges::find(activeRanks, &rank, [](const Ref<TrophyRoadRank>& row) { return row.Get(); }) ==
         activeRanks.end()) {

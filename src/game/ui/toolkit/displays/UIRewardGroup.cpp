@@ -1,5 +1,7 @@
 #include "game/ui/toolkit/displays/UIRewardGroup.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -12,6 +14,16 @@
 
 namespace vantorel {
 namespace {
+
+/// The kind that a reward names. One that names none is bad content, and showing it fails.
+template <class Enum>
+Enum KindOf(const Reward::Content& reward) {
+    const std::optional<Enum> kind = ParseEnum<Enum>(reward.rewardID);
+    if (!kind) {
+        throw std::invalid_argument(fmt::format("no reward is called \"{}\"", reward.rewardID));
+    }
+    return *kind;
+}
 
 constexpr int COINS_HINT = 12;
 constexpr int KEYS_HINT = 13;
@@ -73,12 +85,12 @@ void UIRewardGroup::ShowAmount(Label& label, std::string text, bool showCount, i
 }
 
 void UIRewardGroup::ShowChest(const Reward::Content& reward) {
-    chest->SetRarity(ParseEnum<Enums::Rarity>(reward.rewardID).value());
+    chest->SetRarity(KindOf<Enums::Rarity>(reward));
     hintItems->SetHint(reward);
 }
 
 void UIRewardGroup::ShowPowerup(const Reward::Content& reward, bool showCount, Enums::Color color) {
-    const Enums::Powerup kind = ParseEnum<Enums::Powerup>(reward.rewardID).value();
+    const Enums::Powerup kind = KindOf<Enums::Powerup>(reward);
     powerup->SetIcon(kind);
     powerup->SetCount(reward.amount);
     powerup->SetCountActive(showCount);
@@ -87,7 +99,7 @@ void UIRewardGroup::ShowPowerup(const Reward::Content& reward, bool showCount, E
 }
 
 void UIRewardGroup::ShowBooster(const Reward::Content& reward) {
-    const Enums::Booster kind = ParseEnum<Enums::Booster>(reward.rewardID).value();
+    const Enums::Booster kind = KindOf<Enums::Booster>(reward);
     booster->Init(kind, reward.amount);
     hintItems->SetHint(kind);
 }

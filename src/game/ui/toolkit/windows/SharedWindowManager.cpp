@@ -10,6 +10,7 @@ REGISTER_COMPONENT(SharedWindowManager);
 
 std::vector<std::string> SharedWindowManager::OpenedWindowNames() {
     std::vector<std::string> names;
+    names.reserve(OpenedWindows.size());
     for (const WindowBase* window : OpenedWindows) {
         names.emplace_back(window->TypeName());
     }
