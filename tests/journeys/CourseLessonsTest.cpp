@@ -6,6 +6,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
@@ -94,11 +95,12 @@ protected:
 
     void Putt() { driver->Run("putt"); }
 
-    /// Pulls the ring only so far and lets go: a shot too weak for what the lesson asks.
+    /// Pulls the ring only a little beyond where a shot starts and lets go: a shot too weak for what the lesson asks.
     void WeakPull() {
         ASSERT_TRUE(driver->WaitUntil(Driver::CanShoot, 20));
         const Vec2 ring = Driver::CenterOf("BallRing");
-        driver->Drag(ring, ring + Vec2(0, 60));
+        const float pull = PlayerController::I->pullController->StartPullDistance + 40;
+        driver->Drag(ring, ring + Vec2(0, pull * Canvas::PixelsPerUnit()));
         driver->Wait(0.3);
     }
 

@@ -152,9 +152,11 @@ protected:
         if (CloseWeeklyEvent()) {
             return;
         }
-        // The club is upgraded; the pass, looked at for a while, offers nothing more.
+        // The club is upgraded; the pass, looked at for a while, offers nothing more; and the player declines to buy
+        // back the gems that a match may leave just short of a prize.
         const std::vector<std::string> windows = Windows();
-        if (windows == std::vector<std::string>{"EquipmentWindow"}) {
+        if (windows == std::vector<std::string>{"EquipmentWindow"} ||
+            (!windows.empty() && windows.back() == "LostGemsWindow")) {
             driver->Run("key back");
             return;
         }

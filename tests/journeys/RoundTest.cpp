@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/GameTime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/elements/GemController.h"
@@ -73,10 +75,12 @@ protected:
         AwaitShot();
     }
 
-    /// Pulls the ring by so many pixels and lets go.
-    void Pull(Vec2 pull) {
+    /// Pulls the ring so many canvas units beyond where a shot starts, and lets go.
+    void Pull(Vec2 beyondStart) {
         const Vec2 ring = Driver::CenterOf("BallRing");
-        driver->Drag(ring, ring + pull);
+        const Vec2 pull =
+            beyondStart + Normalized(beyondStart) * PlayerController::I->pullController->StartPullDistance;
+        driver->Drag(ring, ring + pull * Canvas::PixelsPerUnit());
         driver->Wait(0.2);
     }
 
@@ -98,7 +102,7 @@ TEST_F(RoundTest, TheLevelListLeadsOntoACourseThatIsHoledByPointer) {
     ASSERT_TRUE(driver->WaitUntil([] { return GameController::I->playing; }, 10));
     driver->Wait(0.5);
     EXPECT_EQ(TextOf("Announcement"), "Ready");
-    Pull({0, 100});
+    Pull({0, 120});
     EXPECT_EQ(driver->Run("state")["shots"], 0);
     AwaitShot();
     EXPECT_EQ(TextOf("Announcement"), "Start");
@@ -109,7 +113,7 @@ TEST_F(RoundTest, TheLevelListLeadsOntoACourseThatIsHoledByPointer) {
         const Vec3 toHole = HoleController::I->GetHolePosition() - PlayerController::I->GetPlayerPosition();
         const Vec3 ahead = PlayerController::I->GetPlayerPosition() + glm::normalize(toHole);
         const Vec2 away = glm::normalize(ring - Driver::Flip(CameraController::I->camera->WorldToScreen(ahead)));
-        Pull(away * (48 + 4 * glm::length(toHole)));
+        Pull(away * (16 + 8 * glm::length(toHole)));
         driver->WaitUntil([] { return Driver::CanShoot() || LevelController::I->playerInHole; }, 20);
     }
     driver->Wait(0.5);
@@ -139,7 +143,7 @@ TEST_F(RoundTest, AMatchGoesThroughThreeCoursesAndScoresEachOnce) {
         EXPECT_EQ(State(), round);
         // The levels drawn for a later match must not rename the course that is being played.
         TemporaryStorage::I->GeneratedLevels.at(GameController::GetCurrentRoundIndex()) = Named("desert_n1");
-        Pull({0, 60});
+        Pull({0, 40});
         HoleOpponent(0, 1);
         HoleOpponent(1, 1);
         EXPECT_FALSE(LevelController::I->countdownRunning);
@@ -195,7 +199,7 @@ TEST_F(RoundTest, ARoundThatRunsOutScoresTenAndLeavesNothingToTheNextCourse) {
 
 TEST_F(RoundTest, TheCounterRanksThePlayerBehindFinishedOpponentsWithNoMoreShots) {
     StartMatch();
-    Pull({0, 60});
+    Pull({0, 40});
     MatchController::I->opponents[4]->opponentShot.Raise(1);
     GemController::GemPickedUp.Raise(1200);
     driver->Wait(0.5);
@@ -207,7 +211,7 @@ TEST_F(RoundTest, TheCounterRanksThePlayerBehindFinishedOpponentsWithNoMoreShots
     driver->Wait(0.5);
     EXPECT_EQ(TextOf("Standing"), "2nd");
     AwaitShot();
-    Pull({0, 60});
+    Pull({0, 40});
     EXPECT_EQ(TextOf("Standing"), "3rd");
     EXPECT_FALSE(Find("GemWarning").IsActive());
     HoleOpponent(2, 2);
@@ -237,7 +241,7 @@ TEST_F(RoundTest, ADirectlyChosenCourseInheritsNeitherAPauseNorHoledOpponents) {
     driver->StartCourse("forest_e1");
     ASSERT_NO_FATAL_FAILURE(AwaitShot());
     EXPECT_FALSE(MatchController::I->playingMatch);
-    Pull({0, 60});
+    Pull({0, 40});
     GameController::I->ResetGame(false);
     driver->Wait(2);
     EXPECT_EQ(TextOf("Standing"), "1st");
@@ -287,7 +291,7 @@ TEST_F(RoundTest, ACourseChosenFromTheMenuCanBePlayed) {
     driver->Wait(5);
     driver->StartCourse("forest_e1");
     AwaitShot();
-    Pull({0, 60});
+    Pull({0, 40});
     EXPECT_EQ(GameController::I->GetRoundShots(), 1);
 }
 
@@ -424,7 +428,7 @@ TEST_F(RoundTest, ABallThatRollsOnAndOnIsRewoundEachTimeAndADirectCourseHasNoTim
             return rewinds >= count;
         };
     };
-    Pull({0, 60});
+    Pull({0, 40});
     EXPECT_FALSE(driver->WaitUntil(rollsUntilRewound(1), 14.5));
     EXPECT_TRUE(driver->WaitUntil(rollsUntilRewound(1), 1));
     EXPECT_NEAR(glm::distance(player.GetPlayerPosition(), tee), 0, 0.01f);
@@ -486,7 +490,7 @@ TEST_F(RoundTest, ARestartWaitsLongerOutOfPlayAndAChosenCourseOutlivesItsCountdo
     driver->StartCourse("forest_e1");
     AwaitShot();
     GameController::I->shots[0] = GameController::MAX_SHOTS;
-    Pull({0, 60});
+    Pull({0, 40});
     EXPECT_EQ(GameController::I->GetRoundShots(), GameController::MAX_SHOTS);
     AwaitShot();
     HoleController::I->currentHoleComponents->HoleTrigger->enterEvent.Raise();

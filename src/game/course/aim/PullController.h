@@ -46,10 +46,11 @@ public:
     /// Degrees by which the aim points left of the screen's up.
     Event<float> rotationChanged;
 
-    // In canvas units from the ball.
-    float StartPullDistance = 80;
-    float Pull100Distance = 330;
-    float PullOverpowerDistance = 400;
+    // In canvas units from the ball. Nothing fires up to the farthest corner of the ball's ring, so a tap anywhere on
+    // it stays a tap; the strength then grows over the same length of drag as it would from the ball itself.
+    float StartPullDistance = 150;
+    float Pull100Distance = 400;
+    float PullOverpowerDistance = 470;
 
     /// From the share of the way between the first two distances to the share of the full force.
     Curve PullForceCurve{{{0, 0}, {1, 1}}};

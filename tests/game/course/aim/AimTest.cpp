@@ -72,9 +72,9 @@ TEST_F(AimTest, ShowsEachForceInItsColour) {
     using enum AimHook::ColorStatus;
     Play();
     const std::tuple<float, int, std::string, AimHook::ColorStatus> cases[] = {
-        {81, 0, "1%", Green},    {176, 0, "39%", Green},  {178.5f, 0, "40%", Yellow},
-        {229, 0, "60%", Orange}, {277, 0, "79%", Orange}, {279.5f, 0, "80%", Red},
-        {420, 0, "100%", Red},   {390, 1, "100%", Red},   {420, 1, "Overpower", Overpower}};
+        {151, 0, "1%", Green},   {246, 0, "39%", Green},  {248.5f, 0, "40%", Yellow},
+        {299, 0, "60%", Orange}, {347, 0, "79%", Orange}, {349.5f, 0, "80%", Red},
+        {490, 0, "100%", Red},   {460, 1, "100%", Red},   {490, 1, "Overpower", Overpower}};
     for (const auto& [pull, overpowerLevel, text, color] : cases) {
         Player().clubController->SetOverpowerLevel(overpowerLevel);
         Pull({0, pull});
@@ -83,9 +83,30 @@ TEST_F(AimTest, ShowsEachForceInItsColour) {
     }
 }
 
+TEST_F(AimTest, ATapAnywhereOnTheRingFiresNothingAndADragBackFromItsEdgeDoes) {
+    Play();
+    const Object& touch = Find("RingTouch");
+    const Rect area = ScreenBounds(touch);
+    const Vec2 inset{0.5f};
+    const Vec2 lowerEdge{area.Center().x, area.min.y + inset.y};
+    const Vec2 presses[] = {area.min + inset, area.max - inset, Vec2(area.min.x, area.max.y) + Vec2(inset.x, -inset.y),
+                            Vec2(area.max.x, area.min.y) + Vec2(-inset.x, inset.y), lowerEdge};
+    for (const Vec2 press : presses) {
+        ASSERT_TRUE(driver->WaitUntil([&] { return Interface::I->ObjectAt(press) == &touch; }, 2));
+        driver->Press(Driver::Flip(press));
+        ASSERT_TRUE(Player().IsAiming());
+        driver->Release();
+    }
+    EXPECT_EQ(Shots(), 0);
+
+    const Vec2 from = Driver::Flip(lowerEdge);
+    driver->Drag(from, from + Vec2(0, 150 * Canvas::PixelsPerUnit()));
+    EXPECT_EQ(Shots(), 1);
+}
+
 TEST_F(AimTest, AStillFingerKeepsItsForceWhileTheCameraBacksAwayAndShootsStraightAhead) {
     Play();
-    Pull({0, 180});
+    Pull({0, 250});
     const std::string force = TextOf("ForceText");
     const float height = Rig().camera->GetObject().WorldPosition().y;
     driver->Wait(2);
@@ -104,9 +125,9 @@ TEST_F(AimTest, AStillFingerKeepsItsForceWhileTheCameraBacksAwayAndShootsStraigh
 TEST_F(AimTest, TheGuideGrowsWithThePullAndTheClubAndRisesForAJump) {
     Play();
     Player().clubController->SetGuidelineLevel(0);
-    Pull({0, 120});
+    Pull({0, 190});
     const long gentle = GuideMarks();
-    Pull({0, 330});
+    Pull({0, 400});
     const long full = GuideMarks();
     Player().clubController->SetGuidelineLevel(10);
     Player().SetJumpActive(true);
@@ -120,17 +141,17 @@ TEST_F(AimTest, FiresNothingBeforeTheStartOnAShortPullOrWhenTheFocusIsLost) {
     Enter("forest_e1");
     ASSERT_TRUE(driver->WaitUntil([] { return Rig().flyoverFinished; }, 15));
     driver->Wait(0.5);
-    Pull({0, 300});
+    Pull({0, 370});
     ASSERT_TRUE(Player().IsAiming());
     driver->Release();
 
     AwaitRound();
-    Pull({0, 79});
+    Pull({0, 149});
     ASSERT_TRUE(Player().IsAiming());
     driver->Release();
 
     driver->Wait(0.5);
-    Pull({0, 300});
+    Pull({0, 370});
     ASSERT_TRUE(Player().IsAiming());
     driver->Run("focus 0");
     driver->RunFrames(2);
@@ -140,7 +161,7 @@ TEST_F(AimTest, FiresNothingBeforeTheStartOnAShortPullOrWhenTheFocusIsLost) {
 
 TEST_F(AimTest, AReleaseWithoutAnAimDoesNotRepeatTheLastShot) {
     Play();
-    Pull({0, 100});
+    Pull({0, 170});
     driver->Release();
     driver->Wait(0.2);
     ASSERT_FALSE(Player().IsIdle());
@@ -152,7 +173,7 @@ TEST_F(AimTest, AReleaseWithoutAnAimDoesNotRepeatTheLastShot) {
 
 TEST_F(AimTest, ARewindEndsTheAimAndAdmitsNoNewOne) {
     Play();
-    Pull({0, 200});
+    Pull({0, 270});
     Player().RewindBall();
     driver->Wait(1);
     EXPECT_TRUE(Player().outfit->renderer->IsOn());
@@ -205,7 +226,7 @@ TEST_F(AimTest, TheCameraDodgesAHigherFloorThatWouldHideTheBall) {
 
 TEST_F(AimTest, ASidewaysPullTurnsTheCameraEvenlyInEveryFrame) {
     Play();
-    Pull({250, 100});
+    Pull({315, 126});
     driver->Wait(1.5);
     for (int frame = 0; frame < 12; ++frame) {
         const float before = Rig().playCamera->yaw;
@@ -221,7 +242,7 @@ TEST_F(AimTest, ADraggedCameraStaysUntilTheNextShot) {
     driver->Wait(2);
     EXPECT_NEAR(Rig().Yaw(), start - 400 * Rig().dragSpeed, 0.1f);
 
-    Pull({0, 85});
+    Pull({0, 155});
     driver->Release();
     driver->Wait(5);
     EXPECT_LT(Angle(Flat(Rig().camera->GetObject().Forward()), Flat(AnchorsController::I->GetToAnchor())), 1);

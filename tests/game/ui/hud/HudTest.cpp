@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
 #include "game/course/round/HoleController.h"
@@ -55,7 +57,8 @@ protected:
 
     void Shoot() {
         const Vec2 ring = Driver::CenterOf("BallRing");
-        driver->Drag(ring, ring + Vec2(0, 60));
+        const float pull = PlayerController::I->pullController->StartPullDistance + 40;
+        driver->Drag(ring, ring + Vec2(0, pull * Canvas::PixelsPerUnit()));
         Await("the ball", Driver::CanShoot);
     }
 
