@@ -28,6 +28,15 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     throw std::bad_alloc();
 }
 
+template <typename Allocation>
+void* OrNull(Allocation allocate) noexcept {
+    try {
+        return allocate();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 std::uint64_t AllocationsSoFar() {
@@ -36,7 +45,8 @@ std::uint64_t AllocationsSoFar() {
 
 }  // namespace vantorel
 
-// The library's other forms (arrays, nothrow) call these.
+// Every form is replaced, arrays and nothrow too: a sanitizer stands in for the forms left out, and would then see our
+// delete free what its own new gave.
 void* operator new(std::size_t size) {
     return vantorel::Allocate(size);
 }
@@ -58,5 +68,61 @@ void operator delete(void* memory, std::align_val_t) noexcept {
 }
 
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void* operator new[](std::size_t size) {
+    return vantorel::Allocate(size);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return vantorel::AllocateAligned(size, alignment);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return vantorel::OrNull([size] { return vantorel::Allocate(size); });
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return vantorel::OrNull([size] { return vantorel::Allocate(size); });
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return vantorel::OrNull([size, alignment] { return vantorel::AllocateAligned(size, alignment); });
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return vantorel::OrNull([size, alignment] { return vantorel::AllocateAligned(size, alignment); });
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
