@@ -3,7 +3,8 @@
 # Installs whatever packages.txt names and this machine lacks.
 install_packages() {
     local wanted installed missing as_root=()
-    wanted=$(grep -vE '^\s*(#|$)' packages.txt | sort)
+    # Further packages may be named, for a tool that only some runs need.
+    wanted=$({ grep -vE '^\s*(#|$)' packages.txt; printf '%s\n' "$@"; } | grep . | sort -u)
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: make sure the libraries in packages.txt are installed." >&2
         return
