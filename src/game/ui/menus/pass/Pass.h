@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -110,6 +111,7 @@ private:
     Ref<PassInfobox> infobox;
     Ref<Image> bannerBackground;
     Ref<Image> bannerChest;
+    std::array<Ref<Image>, 2> bannerOverlays;
     Ref<PassItem> rowTemplate;
 
     std::optional<PassLadder> ladder;
