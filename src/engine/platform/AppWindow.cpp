@@ -25,7 +25,7 @@ constexpr std::pair<SDL_GLattr, int> CONTEXT_ATTRIBUTES[] = {
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
     {SDL_GL_DEPTH_SIZE, 24},
-    {SDL_GL_STENCIL_SIZE, 8},
+    {SDL_GL_STENCIL_SIZE, 0},
 };
 
 struct KeyBinding {
