@@ -59,6 +59,7 @@ struct Engine::Services final : Tracked {
         world.FrameBegan.Subscribe(this, [this] { input.Deliver(); });
         world.FrameEnded.Subscribe(this, [this] { notifications.Update(); });
         world.FrameEnded.Subscribe(this, [this] { save.Commit(); });
+        world.FrameEnded.Subscribe(this, [this] { renderer.ReleaseGone(); });
         renderer.findGround = FindGround;
     }
 

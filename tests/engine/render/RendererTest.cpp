@@ -142,6 +142,19 @@ TEST_F(RendererTest, TexturesLieTheRightWayUpAndOutliveTheirContext) {
     }
 }
 
+TEST_F(RendererTest, LetsGoOfTheSceneryOfAGoneSceneWithoutDrawingAgain) {
+    Object& scene = Stage(R"(<Model name="Sign" static="true"><part shape="Plane" size="8"/></Model>)");
+    const auto picture = std::make_shared<int>();
+    scene.Find("Sign")->Get<Model>()->material.texture = SurfaceTexture([picture] { return Bitmap(1, 1, RED); });
+    Frame();
+    renderer.ReleaseGone();
+    EXPECT_GT(picture.use_count(), 1) << "let go of while its scene still stands";
+    scene.Destroy();
+    RunFrames(1);
+    renderer.ReleaseGone();
+    EXPECT_EQ(picture.use_count(), 1);
+}
+
 TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
     Object& scene = Stage(R"(<Model name="Sign" position="0 30 0"><part shape="Plane" size="1"/></Model>
         <Ribbon name="Trail" position="0 1 0"/>)");

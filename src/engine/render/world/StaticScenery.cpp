@@ -155,6 +155,12 @@ void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surf
     }
 }
 
+void StaticScenery::ReleaseGone() {
+    if (std::ranges::any_of(models, [](const Ref<Model>& model) { return !model; })) {
+        *this = {};
+    }
+}
+
 void StaticScenery::Bake() {
     Merger merger;
     std::size_t triangleCount = 0;
