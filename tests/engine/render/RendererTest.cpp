@@ -155,6 +155,24 @@ TEST_F(RendererTest, LetsGoOfTheSceneryOfAGoneSceneWithoutDrawingAgain) {
     EXPECT_EQ(picture.use_count(), 1);
 }
 
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsColumns) {
+    Object& scene = Stage(R"(<Model name="Sign" shading="Unlit"><part shape="Plane" size="0.4"/></Model>)", "");
+    // Wider than high, so that its smallest pictures are one row high before they are one column wide.
+    scene.Find("Sign")->Get<Model>()->material.texture = SurfaceTexture([] {
+        Bitmap picture(64, 16, BLUE);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; x += 2) {
+                picture.At(x, y) = RED;
+            }
+        }
+        return picture;
+    });
+    const Pixel seen = SeenAt({0, 0, 0});
+    EXPECT_NEAR(seen.r, 128, 8);
+    EXPECT_NEAR(seen.g, 0, 8);
+    EXPECT_NEAR(seen.b, 128, 8);
+}
+
 TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
     Object& scene = Stage(R"(<Model name="Sign" position="0 30 0"><part shape="Plane" size="1"/></Model>
         <Ribbon name="Trail" position="0 1 0"/>)");
