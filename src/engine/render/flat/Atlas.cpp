@@ -117,6 +117,7 @@ void Atlas::StartDecoding(int page, int level) {
                 --decodesRunning;
                 return bitmap;
             });
+        wanted.decodeFrame = frame;
         loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
     } catch (const ContentError& error) {
         --decodesRunning;
@@ -130,9 +131,30 @@ const Texture& Atlas::TextureOf(int page, int level) {
     StartDecoding(page, level);
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
+        // A picture that swells or shrinks past a level would otherwise hold its frame for a whole decode of the page,
+        // some tens of milliseconds, and again at each level it passes.
+        if (wanted.decoding && (wanted.decodeFrame == frame || !wanted.decoding->IsDone())) {
+            // The stand-in keeps its last frame: were it marked as wanted, a tight budget would free the decode
+            // instead.
+            if (const Level* standIn = NearestLoaded(page, level)) {
+                return standIn->texture;
+            }
+        }
         Upload(pages[page], wanted);
     }
     return wanted.texture;
+}
+
+Atlas::Level* Atlas::NearestLoaded(int page, int level) {
+    std::vector<Level>& levels = pages[page].levels;
+    for (int distance = 1; distance < std::ssize(levels); ++distance) {
+        for (const int other : {level - distance, level + distance}) {
+            if (other >= 0 && other < std::ssize(levels) && levels[other].texture.IsLive()) {
+                return &levels[other];
+            }
+        }
+    }
+    return nullptr;
 }
 
 void Atlas::WorkAhead() {

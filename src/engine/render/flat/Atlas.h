@@ -31,8 +31,9 @@ public:
     /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in.
     void Prepare(int page, int level);
 
-    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. A page that cannot be read
-    /// logs an error and is clear.
+    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. While the level is still being
+    /// decoded, another level of the page that is loaded stands in for it: only a page that shows for the first time
+    /// waits. A page that cannot be read logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
     /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared, starts decoding
@@ -53,6 +54,8 @@ private:
         bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
+        std::uint64_t decodeFrame = 0;
     };
 
     struct Page {
@@ -65,6 +68,8 @@ private:
     };
 
     void StartDecoding(int page, int level);
+    /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.
+    Level* NearestLoaded(int page, int level);
     void Upload(const Page& page, Level& level);
     Bitmap TakeDecoded(const Page& page, Level& level);
 

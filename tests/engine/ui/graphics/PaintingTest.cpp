@@ -212,6 +212,20 @@ TEST_F(PaintingTest, HiddenPagesAreDecodedAheadWithinTheBudget) {
     EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize);
 }
 
+TEST_F(PaintingTest, ALevelBeingDecodedIsStoodInForByOneOfThePageThatIsLoaded) {
+    Paint(R"(<Image sprite="circle"/>)");
+    const int page = Atlas::I->Find("circle")->page;
+    const Texture& small = Atlas::I->TextureOf(page, 1);
+    // The sharper level's decode begins in this frame: the frame goes on with the level that is loaded.
+    EXPECT_EQ(&Atlas::I->TextureOf(page, 0), &small);
+    Atlas::I->ReleaseIdlePages(SIZE_MAX);
+    EXPECT_NE(&Atlas::I->TextureOf(page, 0), &small);
+    // A page with no level loaded has nothing to stand in, so its first frame waits for it.
+    const int other = Atlas::I->Find("rays")->page;
+    ASSERT_NE(other, page);
+    EXPECT_TRUE(Atlas::I->TextureOf(other, 0).IsLive());
+}
+
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
     Triangles triangles;
     AddQuad(triangles, {{0, 0}, {200, 40}}, {{0, 0}, {1, 1}}, WHITE);
