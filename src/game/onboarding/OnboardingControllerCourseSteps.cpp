@@ -80,8 +80,8 @@ int FirstRoundShots() {
 
 // What each step of the lessons on a course does: the practice course, the tutorial match and the power-up lessons.
 
-void OnboardingController::PerformCourseStep() {
-    switch (*stage) {
+void OnboardingController::PerformCourseStep(Stages lesson) {
+    switch (lesson) {
     case Stages::Controls:
         PerformPracticeStep();
         break;
