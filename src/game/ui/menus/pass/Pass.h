@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/animation/Sequence.h"
@@ -112,7 +111,8 @@ private:
     Ref<Image> bannerChest;
     Ref<PassItem> rowTemplate;
 
-    std::optional<PassLadder> ladder;
+    /// Without levels until a season with levels starts the window.
+    PassLadder ladder;
     std::vector<Ref<PassItem>> passItems;
     bool initialized = false;
     bool activated = false;
