@@ -156,7 +156,7 @@ protected:
     static void ClaimReachedRanks() {
         const int highest = RoadProgress::HighestRank(Catalogue::I->trophyRoadRewards, Player().Trophies);
         for (int rank = 0; rank <= highest; ++rank) {
-            SaveFile::I->SetInt(fmt::format("TrophyRoadClaimed_{}", rank * RoadProgress::REWARDS_PER_RANK), 1);
+            SaveFile::I->SetInt(fmt::format("TrophyRoadClaimed_{}", rank * Catalogue::REWARDS_PER_RANK), 1);
         }
     }
 
