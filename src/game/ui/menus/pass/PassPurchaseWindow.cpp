@@ -15,6 +15,7 @@
 #include "game/match/BoostNerfManager.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/ui/menus/pass/Pass.h"
+#include "game/ui/menus/shop/CoinPayment.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/sound/SoundController.h"
@@ -125,12 +126,10 @@ void PassPurchaseWindow::PlayOpeningAnimation() {
 }
 
 void PassPurchaseWindow::Activate(bool affordable) {
-    if (!affordable) {
-        coinsHint->ShowHint();
-        return;
+    // The window shows no balance of its own to shake.
+    if (PayCoins(nullptr, *coinsHint, PRICE, affordable)) {
+        OnPurchased(IAPManager::Products::Pass, IAPManager::I->productIDs.at(IAPManager::Products::Pass));
     }
-    OnPurchased(IAPManager::Products::Pass, IAPManager::I->productIDs.at(IAPManager::Products::Pass));
-    TemporaryStorage::I->Coins -= PRICE;
 }
 
 void PassPurchaseWindow::OnPurchased(IAPManager::Products product, const std::string& /*productId*/) {

@@ -7,9 +7,11 @@
 
 namespace vantorel {
 
-bool PayCoins(UILabel& balance, HintTrigger& hint, int price, bool affordable) {
+bool PayCoins(UILabel* balance, HintTrigger& hint, int price, bool affordable) {
     if (!affordable) {
-        balance.Shake();
+        if (balance) {
+            balance->Shake();
+        }
         hint.ShowHint();
         return false;
     }
