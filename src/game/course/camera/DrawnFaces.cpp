@@ -11,6 +11,11 @@ namespace {
 /// Units of ground a cell.
 constexpr float CELL = 2;
 
+/// Of the cell (x, z) among rows of `columns` cells, both within the grid.
+std::size_t CellIndex(int x, int z, int columns) {
+    return static_cast<std::size_t>(z) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x);
+}
+
 bool Crosses(Vec3 corner, Vec3 edge1, Vec3 edge2, Vec3 from, Vec3 way) {
     const Vec3 across = glm::cross(way, edge2);
     const float determinant = glm::dot(edge1, across);
@@ -52,7 +57,7 @@ void DrawnFaces::Add(Model& model) {
         const Vec3 b = pose.Apply(vertices[indices[index + 1]].position);
         const Vec3 c = pose.Apply(vertices[indices[index + 2]].position);
         triangles.push_back({a, b - a, c - a});
-        for (const Vec3 corner : {a, b, c}) {
+        for (const Vec3& corner : {a, b, c}) {
             reach.Add(corner);
         }
     }
@@ -75,7 +80,7 @@ void DrawnFaces::Sort() {
         const Vec3 high = glm::max(triangle.corner, glm::max(b, c)) - reach.min;
         for (int x = static_cast<int>(low.x / CELL); x <= static_cast<int>(high.x / CELL); ++x) {
             for (int z = static_cast<int>(low.z / CELL); z <= static_cast<int>(high.z / CELL); ++z) {
-                cells[static_cast<std::size_t>(z * columns + x)].push_back(index);
+                cells[CellIndex(x, z, columns)].push_back(index);
             }
         }
     }
@@ -85,7 +90,7 @@ const DrawnFaces::Cell* DrawnFaces::CellAt(int x, int z) const {
     if (x < 0 || z < 0 || x >= columns || z >= rows) {
         return nullptr;
     }
-    return &cells[static_cast<std::size_t>(z * columns + x)];
+    return &cells[CellIndex(x, z, columns)];
 }
 
 bool DrawnFaces::Cross(Vec3 from, Vec3 to) const {
