@@ -18,6 +18,8 @@
 namespace vantorel {
 namespace {
 
+constexpr double LONG_FRAME_MILLISECONDS = 1000.0 / 60;
+
 double ThreadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -102,6 +104,9 @@ void ReportFrames(std::string_view name, const Timings& frames) {
     Report(fmt::format("{}_frame_own_p99", name), frames.OwnQuantile(0.99), "ms");
     Report(fmt::format("{}_frame_own_max", name), frames.OwnQuantile(1), "ms");
     Report(fmt::format("{}_frame_processor", name), frames.ProcessorMean(), "ms");
+    if (std::getenv("VANTOREL_LONG_FRAMES")) {
+        frames.ReportLong(name);
+    }
 }
 
 double ProcessorSeconds() {
@@ -142,6 +147,7 @@ void Timings::Time(const std::function<void()>& work) {
     processorSeconds -= ProcessorSeconds();
     const double ownStart = ThreadMilliseconds();
     const auto start = std::chrono::steady_clock::now();
+    startSeconds.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
     work();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ownMilliseconds.push_back(ThreadMilliseconds() - ownStart);
@@ -158,6 +164,16 @@ double Timings::Mean() const {
 
 double Timings::OwnMean() const {
     return std::reduce(ownMilliseconds.begin(), ownMilliseconds.end()) / static_cast<double>(ownMilliseconds.size());
+}
+
+void Timings::ReportLong(std::string_view name) const {
+    for (std::size_t frame = 0; frame < milliseconds.size(); ++frame) {
+        if (std::max(milliseconds[frame], ownMilliseconds[frame]) > LONG_FRAME_MILLISECONDS) {
+            fmt::print("{}_long_frame {} {:.6f} {:.3f} {:.3f}\n", name, frame, startSeconds[frame], milliseconds[frame],
+                       ownMilliseconds[frame]);
+        }
+    }
+    std::fflush(stdout);
 }
 
 double Timings::Quantile(double share) const {

@@ -79,7 +79,12 @@ public:
     /// The mean in the calling thread's processor time.
     double OwnMean() const;
 
+    /// Prints "<name>_long_frame index start wall own" for each that took longer than a frame at 60 Hz, in wall-clock
+    /// or own processor time, with its start in seconds of the monotonic clock, so that a profile can be cut to it.
+    void ReportLong(std::string_view name) const;
+
 private:
+    std::vector<double> startSeconds;
     std::vector<double> milliseconds;
     std::vector<double> ownMilliseconds;
     double processorSeconds = 0;
@@ -87,7 +92,8 @@ private:
 
 /// Prints the mean, the 99th percentile and the longest of these frames as "<name>_frame_mean" and so on, the latter
 /// two in the calling thread's processor time as "<name>_frame_own_p99" and "<name>_frame_own_max", and the mean
-/// processor time of all threads, the renderer's included, as "<name>_frame_processor".
+/// processor time of all threads, the renderer's included, as "<name>_frame_processor". With VANTOREL_LONG_FRAMES set,
+/// also each long frame.
 void ReportFrames(std::string_view name, const Timings& frames);
 
 }  // namespace vantorel

@@ -34,6 +34,8 @@ void LoadWithOpponents(Driver& driver, const std::string& course, const std::fun
         frame();
     });
     Report(course + "_load", load.Mean(), "ms");
+    Report(course + "_load_own", load.OwnMean(), "ms");
+    Report(course + "_load_processor", load.ProcessorMean(), "ms");
     Report(course + "_opponents", SendOpponentsOff(course), "balls");
 }
 

@@ -14,6 +14,10 @@ namespace {
 /// More copies of one sound add only loudness and work.
 constexpr int MOST_ONE_SHOTS_OF_A_SOUND = 6;
 
+/// A clip that nothing has played for this long, in real seconds, goes: a course's music and ambience would otherwise
+/// stay for the rest of the run, and every course played adds its own. Reading one again takes a moment.
+constexpr double KEEP_UNHEARD_SECONDS = 60;
+
 std::unique_ptr<Mixer> OpenMixer() {
     try {
         return std::make_unique<Mixer>();
@@ -40,13 +44,16 @@ void Audio::PlayOneShot(const Sound& sound, float volume) {
 }
 
 Ref<Voice> Audio::Play(const Sound& sound, float volume, bool loop) {
-    const AudioClip* clip = sound.IsEmpty() ? nullptr : Load(sound);
+    if (sound.IsEmpty()) {
+        return nullptr;
+    }
+    const std::shared_ptr<const AudioClip>& clip = Load(sound);
     if (!clip) {
         return nullptr;
     }
     std::shared_ptr<AudioStream> stream;
     if (mixer) {
-        stream = std::make_shared<AudioStream>(*clip, volume, loop);
+        stream = std::make_shared<AudioStream>(clip, volume, loop);
         mixer->Play(stream);
     }
     const double seconds = loop ? std::numeric_limits<double>::infinity() : clip->Seconds();
@@ -62,16 +69,18 @@ void Audio::SetPaused(bool value) {
     }
 }
 
-const AudioClip* Audio::Load(const Sound& sound) {
+const std::shared_ptr<const AudioClip>& Audio::Load(const Sound& sound) {
     const auto [entry, isNew] = clips.try_emplace(sound.name);
+    Held& held = entry->second;
+    held.secondsUnheard = 0;
     if (isNew) {
         try {
-            entry->second = std::make_unique<AudioClip>(sound);
+            held.clip = std::make_shared<const AudioClip>(sound);
         } catch (const ContentError& error) {
             Log::Error("{}", error.what());
         }
     }
-    return entry->second.get();
+    return held.clip;
 }
 
 void Audio::MakeRoomFor(const Sound& sound) {
@@ -91,6 +100,18 @@ void Audio::Advance() {
     std::erase_if(voices, [](const auto& voice) { return !voice->IsPlaying(); });
     if (mixer) {
         mixer->Sweep();
+    }
+    ForgetUnheard(GameTime::I->UnscaledDelta());
+}
+
+void Audio::ForgetUnheard(double seconds) {
+    const auto isHeard = [this](const std::string& name) {
+        return std::ranges::any_of(voices, [&name](const auto& voice) { return voice->GetSound().name == name; });
+    };
+    for (auto entry = clips.begin(); entry != clips.end();) {
+        Held& held = entry->second;
+        held.secondsUnheard = held.clip && !isHeard(entry->first) ? held.secondsUnheard + seconds : 0;
+        entry = held.secondsUnheard > KEEP_UNHEARD_SECONDS ? clips.erase(entry) : std::next(entry);
     }
 }
 

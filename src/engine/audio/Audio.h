@@ -36,13 +36,19 @@ public:
     Event<const Sound&, float> SoundBegan;
 
 private:
-    /// Null for a clip that cannot be read, which is logged once.
-    const AudioClip* Load(const Sound& sound);
+    /// A clip read once and kept while it is heard, and a while after.
+    struct Held {
+        /// Null for a clip that cannot be read, which is logged once.
+        std::shared_ptr<const AudioClip> clip;
+        double secondsUnheard = 0;
+    };
+
+    const std::shared_ptr<const AudioClip>& Load(const Sound& sound);
     void MakeRoomFor(const Sound& sound);
     void Advance();
+    void ForgetUnheard(double seconds);
 
-    // The mixer's thread reads the clips, so they go last.
-    std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    std::map<std::string, Held> clips;
     std::unique_ptr<Mixer> mixer;
     std::vector<std::unique_ptr<Voice>> voices;
     std::vector<Ref<Voice>> oneShots;

@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-AudioStream::AudioStream(const AudioClip& clip, float volume, bool loop)
-    : reader(clip), loop(loop), heardVolume(volume), volume(volume) {}
+AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, float volume, bool loop)
+    : clip(std::move(clip)), reader(*this->clip), loop(loop), heardVolume(volume), volume(volume) {}
 
 void AudioStream::Fill(std::span<float> samples) {
     const bool isLast = stopping;

@@ -9,8 +9,8 @@ namespace vantorel {
 /// One playing of a clip as the device hears it. The device's thread calls Fill; the rest is for the main thread.
 class AudioStream {
 public:
-    /// The clip must outlive the stream.
-    AudioStream(const AudioClip& clip, float volume, bool loop);
+    /// Keeps the clip for as long as the device's thread may read it.
+    AudioStream(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
 
     /// Gives the next samples, and silence after the end. A change of volume is spread over them, as a step would
     /// click.
@@ -23,6 +23,7 @@ public:
     bool HasEnded() const { return ended; }
 
 private:
+    std::shared_ptr<const AudioClip> clip;
     AudioClip::Reader reader;
     const bool loop;
     float heardVolume;

@@ -25,8 +25,12 @@ constexpr std::pair<SDL_GLattr, int> CONTEXT_ATTRIBUTES[] = {
     {SDL_GL_GREEN_SIZE, 8},
     {SDL_GL_BLUE_SIZE, 8},
     {SDL_GL_DEPTH_SIZE, 24},
-    {SDL_GL_STENCIL_SIZE, 8},
+    {SDL_GL_STENCIL_SIZE, 0},
 };
+
+/// A software renderer starts a drawing thread for each processor and shares out the frame's tiles, 135 at 540x960,
+/// among them. With fifteen threads a match frame took 6-8% more processor time than with six.
+constexpr char SOFTWARE_DRAWING_THREADS[] = "6";
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -109,6 +113,8 @@ AppWindow::Video::~Video() {
 
 AppWindow::AppWindow(const std::string& title, glm::ivec2 size, Mode mode)
     : mode(mode), video(mode), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    // Read once, when the first window loads the driver; a count set from outside stands.
+    SDL_setenv("LP_NUM_THREADS", SOFTWARE_DRAWING_THREADS, 0);
     for (const auto& [attribute, value] : CONTEXT_ATTRIBUTES) {
         SDL_GL_SetAttribute(attribute, value);
     }

@@ -23,4 +23,8 @@ void KeepHeapLean() {
     mallopt(M_ARENA_MAX, HEAPS);
 }
 
+void GiveBackFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace vantorel

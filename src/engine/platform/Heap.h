@@ -7,4 +7,8 @@ namespace vantorel {
 /// that never shrinks back after a load. Call it once, before the window opens.
 void KeepHeapLean();
 
+/// Hands back the pages that lie wholly free anywhere in the heaps, not only at their ends. A scene that goes leaves
+/// such holes all through them, where the allocator would otherwise keep its pages resident until they are reused.
+void GiveBackFreePages();
+
 }  // namespace vantorel

@@ -31,6 +31,10 @@ public:
     /// Once every usual shader has been built.
     bool IsWarm() const { return painter.IsWarm(); }
 
+    /// Frees what it keeps for models that have gone, as a course's have once it unloads: the menu that follows covers
+    /// the screen and never has the world drawn again until the next course. Call it once a frame.
+    void ReleaseGone() { scenery.ReleaseGone(); }
+
     /// What a camera sees, with smooth edges. The camera need not be on.
     Bitmap Photograph(const Camera& camera, glm::ivec2 size);
 

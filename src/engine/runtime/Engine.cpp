@@ -59,6 +59,7 @@ struct Engine::Services final : Tracked {
         world.FrameBegan.Subscribe(this, [this] { input.Deliver(); });
         world.FrameEnded.Subscribe(this, [this] { notifications.Update(); });
         world.FrameEnded.Subscribe(this, [this] { save.Commit(); });
+        world.FrameEnded.Subscribe(this, [this] { renderer.ReleaseGone(); });
         renderer.findGround = FindGround;
     }
 
@@ -134,6 +135,10 @@ void Engine::Draw() {
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
     services->renderer.WarmUp();
+    // Behind the world's, so that no frame builds two.
+    if (services->renderer.IsWarm()) {
+        interface.WarmUp(size);
+    }
     interface.Collect();
     if (!interface.CoversScreen()) {
         services->renderer.Draw(size, interface.Collected().CoveredRows());

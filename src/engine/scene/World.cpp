@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/Guarded.h"
+#include "engine/platform/Heap.h"
 
 namespace vantorel {
 
@@ -25,9 +26,13 @@ void World::RunFrame(double seconds) {
     RaiseGuarded(Animate);
     Run(lateUpdates);
     RunStartSteps();
-    DestroyDoomed();
+    const bool isSceneGone = DestroyDoomed();
     RaiseGuarded(LayOut);
     RaiseGuarded(FrameEnded);
+    // Last, once the frame's end has let go of whatever the services kept of the scene.
+    if (isSceneGone) {
+        GiveBackFreePages();
+    }
 }
 
 void World::Clear() {
@@ -89,12 +94,14 @@ void World::Run(StepList& list) {
     }
 }
 
-void World::DestroyDoomed() {
+bool World::DestroyDoomed() {
+    bool isSceneGone = false;
     for (std::size_t index = 0; index < doomed.size(); ++index) {
         Object* object = doomed[index];
         if (!object) {
             continue;
         }
+        isSceneGone = isSceneGone || object->Parent() == &root;
         object->SetActive(false);
         for (Component* component : object->GetAllInChildren<Component>(Search::IncludeInactive)) {
             if (component->created) {
@@ -105,6 +112,7 @@ void World::DestroyDoomed() {
         object->Detach()->RefreshActivity();
     }
     doomed.clear();
+    return isSceneGone;
 }
 
 }  // namespace vantorel

@@ -55,7 +55,8 @@ private:
     void RunPhysicsStep();
     void RunStartSteps();
     void Run(StepList& list);
-    void DestroyDoomed();
+    /// Whether a whole scene was among them.
+    bool DestroyDoomed();
 
     GameTime time;
     Object root;

@@ -96,6 +96,32 @@ TEST(AudioContentTest, AMissingOrDamagedFileIsLoggedOnce) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("audio/damaged.ogg"), HasSubstr("audio/missing.ogg")));
 }
 
+TEST(AudioContentTest, AClipUnheardForAMinuteIsReadAgainWhenNextPlayed) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path / "audio/chime.ogg";
+    {
+        const Content baked;
+        ASSERT_TRUE(WriteFile(file, baked.Read("audio/ui_click.ogg")));
+    }
+    const LogCapture log;
+    Content content(folder.path);
+    World world;
+    Audio audio;
+    const auto runSeconds = [&world](double seconds) {
+        for (int frame = RoundToEven(seconds / FRAME_SECONDS); frame > 0; --frame) {
+            world.RunFrame(FRAME_SECONDS);
+        }
+    };
+    ASSERT_TRUE(audio.Play({"chime"}, 1, false));
+    ASSERT_TRUE(WriteFile(file, "OggS and then nonsense"));
+    runSeconds(30);
+    EXPECT_TRUE(audio.Play({"chime"}, 1, false)) << "read again while still kept";
+    EXPECT_TRUE(log.errors.empty());
+    runSeconds(61);
+    EXPECT_FALSE(audio.Play({"chime"}, 1, false));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("audio/chime.ogg")));
+}
+
 /// Plays through the real mixer into a file.
 class MixerTest : public WorldTest {
 protected:

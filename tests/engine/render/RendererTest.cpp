@@ -142,6 +142,37 @@ TEST_F(RendererTest, TexturesLieTheRightWayUpAndOutliveTheirContext) {
     }
 }
 
+TEST_F(RendererTest, LetsGoOfTheSceneryOfAGoneSceneWithoutDrawingAgain) {
+    Object& scene = Stage(R"(<Model name="Sign" static="true"><part shape="Plane" size="8"/></Model>)");
+    const auto picture = std::make_shared<int>();
+    scene.Find("Sign")->Get<Model>()->material.texture = SurfaceTexture([picture] { return Bitmap(1, 1, RED); });
+    Frame();
+    renderer.ReleaseGone();
+    EXPECT_GT(picture.use_count(), 1) << "let go of while its scene still stands";
+    scene.Destroy();
+    RunFrames(1);
+    renderer.ReleaseGone();
+    EXPECT_EQ(picture.use_count(), 1);
+}
+
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsColumns) {
+    Object& scene = Stage(R"(<Model name="Sign" shading="Unlit"><part shape="Plane" size="0.4"/></Model>)", "");
+    // Wider than high, so that its smallest pictures are one row high before they are one column wide.
+    scene.Find("Sign")->Get<Model>()->material.texture = SurfaceTexture([] {
+        Bitmap picture(64, 16, BLUE);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; x += 2) {
+                picture.At(x, y) = RED;
+            }
+        }
+        return picture;
+    });
+    const Pixel seen = SeenAt({0, 0, 0});
+    EXPECT_NEAR(seen.r, 128, 8);
+    EXPECT_NEAR(seen.g, 0, 8);
+    EXPECT_NEAR(seen.b, 128, 8);
+}
+
 TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
     Object& scene = Stage(R"(<Model name="Sign" position="0 30 0"><part shape="Plane" size="1"/></Model>
         <Ribbon name="Trail" position="0 1 0"/>)");

@@ -1,5 +1,7 @@
 #include "engine/render/flat/FlatPainter.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/EnumNames.h"
@@ -12,6 +14,8 @@ namespace {
 /// The pages of a screen and of the match's panels fit in this; those of the screens left behind go first, and come
 /// back from their files on a thread of their own.
 constexpr std::size_t PAGE_BUDGET_BYTES = 20 << 20;
+
+constexpr std::array<std::uint32_t, 3> WARM_UP_INDICES{0, 1, 2};
 
 void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
@@ -49,10 +53,37 @@ void FlatPainter::Paint(const DrawList& list) {
     Atlas::I->ReleaseIdlePages(PAGE_BUDGET_BYTES);
 }
 
-void FlatPainter::Upload(const DrawList& list) {
+void FlatPainter::WarmUp(Vec2 screenSize) {
+    if (shaders.contains(Shading::Letters) || !Font::I || !Font::I->IsReady()) {
+        return;
+    }
+    // The font's upload and the driver's building take a frame each.
+    if (!std::exchange(isFontUploaded, true)) {
+        Font::I->DistanceTexture();
+        return;
+    }
+    // A driver finishes a shader only when it draws with it, and for the state and the picture that it finds then.
+    const DrawList::Vertex outside{.position = Vec2(-1)};
+    MakeBuffer();
+    buffer.Upload(std::vector(3, outside), std::span(WARM_UP_INDICES));
+    glViewport(0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UseShader(Shading::Letters, screenSize);
+    Apply({.shading = Shading::Letters, .clip = {Vec2(0), screenSize}}, screenSize);
+    buffer.Draw();
+    glDisable(GL_BLEND);
+}
+
+void FlatPainter::MakeBuffer() {
     if (!buffer.IsLive()) {
         buffer = TriangleBuffer({Attribute::Vec2, Attribute::Vec2, Attribute::Vec2, Attribute::Pixel});
     }
+}
+
+void FlatPainter::Upload(const DrawList& list) {
+    MakeBuffer();
     while (indices.size() < list.Vertices().size()) {
         indices.push_back(indices.size());
     }

@@ -41,6 +41,9 @@ public:
     /// laid out, shown or not.
     void Prepare();
 
+    /// Whether DistanceTexture would not wait.
+    bool IsReady() const { return texture.IsLive() || (decoding && decoding->IsDone()); }
+
     /// Waits for what Prepare began. Throws a ContentError.
     const Texture& DistanceTexture();
 

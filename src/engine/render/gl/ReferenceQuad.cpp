@@ -25,7 +25,7 @@ void ReferenceQuad::Draw(glm::ivec2 frameSize) const {
     glViewport(0, 0, frameSize.x, frameSize.y);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     shader.Use();
     texture.Bind();
     glBindVertexArray(0);

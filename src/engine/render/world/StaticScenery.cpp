@@ -1,5 +1,6 @@
 #include "engine/render/world/StaticScenery.h"
 
+#include <deque>
 #include <ranges>
 
 #include "engine/platform/BackgroundTask.h"
@@ -87,7 +88,12 @@ private:
             const auto& [a, b, c] = face.corners;
             const Vec3 center = (a + b + c) / 3.0f;
             const glm::ivec3 cell = glm::floor(center / CHUNK_SIDE);
-            SceneryBatch::Chunk& chunk = chunks[{cell.x, cell.z}];
+            // A model's faces come mostly in runs within one chunk.
+            if (!lastChunk || lastCell != std::pair(cell.x, cell.z)) {
+                lastCell = {cell.x, cell.z};
+                lastChunk = &chunks[lastCell];
+            }
+            SceneryBatch::Chunk& chunk = *lastChunk;
             float radius = 0;
             for (const Vec3& corner : face.corners) {
                 chunk.bounds.Add(corner);
@@ -100,6 +106,8 @@ private:
         Finish finish;
         std::vector<MeshVertex> vertices;
         std::map<std::pair<int, int>, SceneryBatch::Chunk> chunks;
+        std::pair<int, int> lastCell;
+        SceneryBatch::Chunk* lastChunk = nullptr;
     };
 
     /// Where a vertex of the present model was last put.
@@ -128,7 +136,8 @@ private:
         return static_cast<int>(index);
     }
 
-    std::vector<Pile> piles;
+    /// Not a vector: a pile's vertices and chunks stay where they are as piles are added, and are not copied over.
+    std::deque<Pile> piles;
     std::vector<Copy> copies;
 };
 
@@ -152,6 +161,12 @@ void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surf
             surfaces.push_back({&seen, &finish.material, std::numeric_limits<float>::max(), std::nullopt,
                                 isShaded ? &groundLight : nullptr});
         }
+    }
+}
+
+void StaticScenery::ReleaseGone() {
+    if (std::ranges::any_of(models, [](const Ref<Model>& model) { return !model; })) {
+        *this = {};
     }
 }
 

@@ -17,6 +17,10 @@ public:
 
     void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces);
 
+    /// Frees the batches, their buffers and the light map once a model that they were baked from has gone, as a
+    /// course's have when its scene unloads: nothing would draw them again.
+    void ReleaseGone();
+
 private:
     /// What the triangles of a batch have in common.
     struct Finish {

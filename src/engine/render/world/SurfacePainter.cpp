@@ -218,7 +218,7 @@ void SurfacePainter::Clear(glm::ivec2 frameSize, Color color) {
     glViewport(0, 0, frameSize.x, frameSize.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 const Shader& SurfacePainter::Use(unsigned features) {

@@ -13,6 +13,7 @@ public:
     void Collect();
     bool CoversScreen() const { return list.CoversScreen(); }
     void Paint() { painter.Paint(list); }
+    void WarmUp(Vec2 screenSize) { painter.WarmUp(screenSize); }
 
     const DrawList& Collected() const { return list; }
 

@@ -86,7 +86,10 @@ void CameraController::ListenToCourses() {
     HoleController::I->ballInHole.Subscribe(this, &CameraController::OnBallInHole);
     Loading::I->levelPresented.Subscribe(this, &CameraController::OnGameLevelPresented);
     SceneController::I->gameLevelStartedLoading.Subscribe(this, &CameraController::AbandonPresentation);
-    SceneController::I->gameLevelWillUnload.Subscribe(this, &CameraController::AbandonPresentation);
+    SceneController::I->gameLevelWillUnload.Subscribe(this, [this] {
+        AbandonPresentation();
+        dodge.Clear();
+    });
 }
 
 void CameraController::SetState(bool playing, bool flyover) {

@@ -135,6 +135,13 @@ void CameraDodge::Survey(const Object& course) {
     drawn.Set(fixed);
 }
 
+void CameraDodge::Clear() {
+    placed = {};
+    moving = {};
+    drawn = {};
+    Forget();
+}
+
 void CameraDodge::Forget() {
     leaning.reset();
     clearSteps = 0;

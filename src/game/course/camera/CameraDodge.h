@@ -33,6 +33,9 @@ public:
     /// where they are tallest, and the faces of the rest.
     void Survey(const Object& course);
 
+    /// The course has gone: lets go of all that Survey noted of it, and the memory with it.
+    void Clear();
+
     /// A way to stand apart from the usual offset.
     struct Lean {
         /// Units higher.

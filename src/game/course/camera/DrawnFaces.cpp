@@ -38,6 +38,11 @@ bool Crosses(Vec3 corner, Vec3 edge1, Vec3 edge2, Vec3 from, Vec3 way) {
 void DrawnFaces::Set(const std::vector<Model*>& models) {
     triangles.clear();
     reach = {};
+    std::size_t count = 0;
+    for (Model* model : models) {
+        count += model->GetMesh() ? model->GetMesh()->TriangleCount() : 0;
+    }
+    triangles.reserve(count);
     for (Model* model : models) {
         Add(*model);
     }
@@ -64,46 +69,64 @@ void DrawnFaces::Add(Model& model) {
 }
 
 void DrawnFaces::Sort() {
-    cells.clear();
+    faces.clear();
+    starts.clear();
     columns = rows = 0;
     if (reach.IsEmpty()) {
         return;
     }
     columns = static_cast<int>(std::floor((reach.max.x - reach.min.x) / CELL)) + 1;
     rows = static_cast<int>(std::floor((reach.max.z - reach.min.z) / CELL)) + 1;
-    cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), {});
-    for (std::uint32_t index = 0; index < triangles.size(); ++index) {
-        const Triangle& triangle = triangles[index];
+    // The cells that each face stands over: first counted, then filled in the order of the faces.
+    std::vector<glm::ivec4> spans;
+    spans.reserve(triangles.size());
+    starts.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) + 1, 0);
+    for (const Triangle& triangle : triangles) {
         const Vec3 b = triangle.corner + triangle.edge1;
         const Vec3 c = triangle.corner + triangle.edge2;
         const Vec3 low = glm::min(triangle.corner, glm::min(b, c)) - reach.min;
         const Vec3 high = glm::max(triangle.corner, glm::max(b, c)) - reach.min;
-        for (int x = static_cast<int>(low.x / CELL); x <= static_cast<int>(high.x / CELL); ++x) {
-            for (int z = static_cast<int>(low.z / CELL); z <= static_cast<int>(high.z / CELL); ++z) {
-                cells[CellIndex(x, z, columns)].push_back(index);
+        const glm::ivec4& span = spans.emplace_back(static_cast<int>(low.x / CELL), static_cast<int>(low.z / CELL),
+                                                    static_cast<int>(high.x / CELL), static_cast<int>(high.z / CELL));
+        for (int z = span.y; z <= span.w; ++z) {
+            for (int x = span.x; x <= span.z; ++x) {
+                ++starts[CellIndex(x, z, columns) + 1];
+            }
+        }
+    }
+    for (std::size_t cell = 1; cell < starts.size(); ++cell) {
+        starts[cell] += starts[cell - 1];
+    }
+    faces.resize(starts.back());
+    std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (std::uint32_t index = 0; index < spans.size(); ++index) {
+        const glm::ivec4& span = spans[index];
+        for (int z = span.y; z <= span.w; ++z) {
+            for (int x = span.x; x <= span.z; ++x) {
+                faces[filled[CellIndex(x, z, columns)]++] = index;
             }
         }
     }
 }
 
-const DrawnFaces::Cell* DrawnFaces::CellAt(int x, int z) const {
+std::span<const std::uint32_t> DrawnFaces::CellAt(int x, int z) const {
     if (x < 0 || z < 0 || x >= columns || z >= rows) {
-        return nullptr;
+        return {};
     }
-    return &cells[CellIndex(x, z, columns)];
+    const std::size_t cell = CellIndex(x, z, columns);
+    return std::span(faces).subspan(starts[cell], starts[cell + 1] - starts[cell]);
 }
 
 bool DrawnFaces::Cross(Vec3 from, Vec3 to) const {
-    if (cells.empty()) {
+    if (starts.empty()) {
         return false;
     }
     const Vec3 way = to - from;
     const auto crossesIn = [&](int x, int z) {
-        const Cell* cell = CellAt(x, z);
-        return cell && std::ranges::any_of(*cell, [&](std::uint32_t index) {
-                   const Triangle& triangle = triangles[index];
-                   return Crosses(triangle.corner, triangle.edge1, triangle.edge2, from, way);
-               });
+        return std::ranges::any_of(CellAt(x, z), [&](std::uint32_t index) {
+            const Triangle& triangle = triangles[index];
+            return Crosses(triangle.corner, triangle.edge1, triangle.edge2, from, way);
+        });
     };
     // Walks the cells that the way passes over, one border at a time.
     const Vec2 start = Vec2(from.x - reach.min.x, from.z - reach.min.z) / CELL;

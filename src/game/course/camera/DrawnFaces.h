@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -25,17 +27,21 @@ private:
         Vec3 edge2;
     };
 
-    using Cell = std::vector<std::uint32_t>;
-
     void Add(Model& model);
 
     /// Sorts the faces into cells of the ground, so that a way meets only those that stand near it.
     void Sort();
-    const Cell* CellAt(int x, int z) const;
+
+    /// The faces that stand over a cell, none for a cell beyond the reach.
+    std::span<const std::uint32_t> CellAt(int x, int z) const;
 
     std::vector<Triangle> triangles;
     Bounds reach;
-    std::vector<Cell> cells;
+
+    /// The faces of every cell, row by row, and where each cell's begin: cell `c` holds `faces[starts[c]]` up to
+    /// `faces[starts[c + 1]]`. One list for all the cells spares a course thousands of small ones at its start.
+    std::vector<std::uint32_t> faces;
+    std::vector<std::uint32_t> starts;
     int columns = 0;
     int rows = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/course/layout/CameraWork.h"
 
 #include "engine/physics/Shapes.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/camera/DollyCart.h"
 #include "game/course/camera/CameraAnchor.h"
 #include "game/course/layout/CoursePlan.h"
@@ -62,13 +63,27 @@ Vec3 LookTarget(const Route& route, std::size_t from, const FloorMap& floor) {
 }
 
 void AddLookouts(std::vector<Lookout>& lookouts, const Route& route, const FloorMap& floor) {
+    std::vector<std::size_t> points;
     std::size_t sinceLink = 0;
     for (std::size_t index = 0; index + 1 < route.size(); ++index) {
         if (sinceLink % ANCHOR_SPACING == 0) {
-            lookouts.push_back({route[index].position, Heading(route, index), LookTarget(route, index, floor)});
+            points.push_back(index);
         }
         sinceLink = route[index].isLink ? 0 : sinceLink + 1;
     }
+    // Each look is sought on its own along the floor, which is slow enough to share between two threads.
+    const std::size_t first = lookouts.size();
+    lookouts.resize(first + points.size());
+    const auto lookFrom = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t point = begin; point < end; ++point) {
+            const std::size_t index = points[point];
+            lookouts[first + point] = {route[index].position, Heading(route, index), LookTarget(route, index, floor)};
+        }
+    };
+    const std::size_t half = points.size() / 2;
+    BackgroundTask<void> secondHalf([&] { lookFrom(half, points.size()); });
+    lookFrom(0, half);
+    secondHalf.Take();
 }
 
 /// How far the floor goes on in a direction.

@@ -80,11 +80,12 @@ Island::Meshes Island::Generate() const {
     const std::uint64_t courseSeed = plan->scenery.SeedFor(plan->bounds, plan->hole);
     const Terrain terrain(*plan, relief, courseSeed);
     BackgroundTask<IslandMeshes> land([&] { return IslandMeshes::Of(terrain, palette); });
+    BackgroundTask<SharedMesh> sea([&terrain, bounds = plan->bounds] { return SeaMesh(bounds, terrain); });
     Planter planter(*plan, terrain, courseSeed);
     for (const Scatter* scatter : object->GetAllInChildren<Scatter>(Search::IncludeInactive)) {
         planter.Plant(*scatter, std::min(plan->scenery.density, HIGHEST_DENSITY));
     }
-    return {land.Take(), planter.Finish(), SeaMesh(plan->bounds, terrain)};
+    return {land.Take(), planter.Finish(), sea.Take()};
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <glm/gtc/noise.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/scene/Fields.h"
 
 namespace vantorel {
@@ -112,12 +113,21 @@ Terrain::Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t see
       columns(static_cast<int>(area.Size().x / STEP) + 4),
       rows(static_cast<int>(area.Size().y / ROW_STEP) + 2) {
     const std::vector<Vec3> edge = EdgePoints(plan);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Vec2 steps{static_cast<float>(2 * (column - 1) + row % 2) / 2, row};
-            nodes.push_back(Survey(area.min + steps * Vec2(STEP, ROW_STEP), plan, edge));
+    nodes.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    const auto survey = [&](int firstRow, int endRow) {
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 steps{static_cast<float>(2 * (column - 1) + row % 2) / 2, row};
+                nodes[static_cast<std::size_t>(row * columns + column)] =
+                    Survey(area.min + steps * Vec2(STEP, ROW_STEP), plan, edge);
+            }
         }
-    }
+    };
+    // Each point is surveyed on its own, so the far half can be done beside the near one: the course loads sooner.
+    const int half = rows / 2;
+    BackgroundTask<void> farHalf([&] { survey(half, rows); });
+    survey(0, half);
+    farHalf.Take();
     FindSeaward();
 }
 

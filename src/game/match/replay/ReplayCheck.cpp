@@ -34,6 +34,12 @@ bool AreTimed(const auto&... lists) {
     return (std::ranges::all_of(lists, [](const ReplayEvent& event) { return std::isfinite(event.time); }) && ...);
 }
 
+// Playback takes a list's next event once its time has come, one a step: an event whose time goes back would come
+// late, right behind the one before it, and the record would no longer be the round that was played.
+bool AreInOrder(const auto&... lists) {
+    return (std::ranges::is_sorted(lists, {}, &ReplayEvent::time) && ...);
+}
+
 void CheckMove(const MoveEvent& move) {
     Require(!move.positions.empty(), "a move without samples");
     Require(move.positions.size() == move.rotations.size(), "a move with unequal sample lists");
@@ -54,6 +60,9 @@ void CheckReplay(const ReplayV1& replay) {
     Require(AreTimed(replay.moveEvents, replay.emoteEvents, replay.shootEvents, replay.rewindEvents,
                      replay.powerupEvents, replay.idleEvents),
             "an event without a time");
+    Require(AreInOrder(replay.moveEvents, replay.emoteEvents, replay.shootEvents, replay.rewindEvents,
+                       replay.powerupEvents, replay.idleEvents),
+            "events out of the order of their times");
     Require(!replay.moveEvents.empty(), "no move");
     std::ranges::for_each(replay.moveEvents, CheckMove);
 }

@@ -49,6 +49,7 @@ TEST(ReplayCodecTest, ARecordThatIsUnsafeToPlayIsRefused) {
         {R"("moveEvents":[)", R"("moveEvents":[{},)"},
         {R"("x":0.6,"y":0.0,"z":0.0,"w":0.8)", R"("w":0)"},
         {R"("rewindEvents":[])", R"("rewindEvents":[3])"},
+        {R"("time":0.25})", R"("time":0.25},{"type":5,"time":0.125})"},
         {"Zoë", std::string(500, 'a')},
         {"9}", "9"},
     };
@@ -58,6 +59,8 @@ TEST(ReplayCodecTest, ARecordThatIsUnsafeToPlayIsRefused) {
         EXPECT_THROW(ReplayCodec::FromJson(json), ReplayError) << damaged;
     }
     ReplayV1 replay = ReplayWithEveryField();
+    replay.idleEvents.push_back(replay.idleEvents.front());
+    EXPECT_NO_THROW(CheckReplay(replay)) << "two events of one moment";
     replay.moveEvents.front().positions.front().y = std::nanf("");
     EXPECT_THROW(CheckReplay(replay), ReplayError);
 }

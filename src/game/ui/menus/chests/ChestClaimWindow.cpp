@@ -25,10 +25,11 @@ constexpr float PREVIEW_SCALE = 0.5f;
 // In seconds of game time.
 constexpr float ARROW_DELAY = 5;
 
-/// The lessons' overlay is not in every scene.
+/// The lessons' overlay is not in every scene. It fades, as the lessons' own steps let it: a dark left over the trophy
+/// road's claim goes while the chest opens.
 void HideArrow() {
     if (OnboardingOverlay::I) {
-        OnboardingOverlay::I->Deactivate(true);
+        OnboardingOverlay::I->Deactivate(false);
     }
 }
 

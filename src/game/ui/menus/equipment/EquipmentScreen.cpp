@@ -71,7 +71,7 @@ void EquipmentScreen::Create() {
 
 void EquipmentScreen::Start() {
     defaultContentHeight = screens->position.y + screens->size.y * (1 - screens->pivot.y);
-    SetupCards();
+    StartRoutine(SetupCards());
     UpdateBar();
     HomeScreen::I->mainBar->OnScrollStarted.Subscribe(this, [this](int) { UpdateBar(); });
     OnboardingController::I->OnboardingStageChanged.Subscribe(this, [this](auto) { UpdateBar(); });
@@ -146,9 +146,11 @@ void EquipmentScreen::ResetAll() {
     }
 }
 
-void EquipmentScreen::SetupCards() {
+// One tab's cards a frame: all five at once held up a frame of the launch by some 25 ms.
+Routine EquipmentScreen::SetupCards() {
     for (std::size_t tab = 0; tab < TAB_COUNT; ++tab) {
         tabs.at(tab)->Init(static_cast<Kind>(tab), *scrollRects.at(tab));
+        co_await NextFrame();
     }
 }
 

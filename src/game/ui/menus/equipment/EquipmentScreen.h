@@ -53,7 +53,7 @@ private:
     void Create() override;
     void Start() override;
 
-    void SetupCards();
+    Routine SetupCards();
     void UpdateBar();
     void ShowBar(bool show);
     void SetAllowedScreens(std::vector<int> screens);

@@ -66,6 +66,8 @@ void Pass::Describe(Fields& fields) {
     fields.Require("infobox", infobox);
     fields.Add("bannerBackground", bannerBackground);
     fields.Add("bannerChest", bannerChest);
+    fields.Add("bannerOverlay1", bannerOverlays[0]);
+    fields.Add("bannerOverlay2", bannerOverlays[1]);
     fields.Require("rowTemplate", rowTemplate);
     fields.AddHandler("OpenPassPurchaseWindow", [] { SharedWindowManager::Open<PassPurchaseWindow>(); });
     fields.AddHandler("CrownsAdded", [this] { UpdateMenuProgress(); });
@@ -146,6 +148,14 @@ void Pass::ShowSeasonArt() {
     }
     if (const Sprite chest = Atlas::I->Find(season.GetLimitedChest(false, false)); chest && bannerChest) {
         bannerChest->sprite = chest;
+    }
+    // The overlays are a season's own: without its picture, there is nothing to lay over the banner.
+    const std::array overlays{season.windowOverlay1, season.windowOverlay2};
+    for (std::size_t index = 0; index < overlays.size(); ++index) {
+        if (Image* overlay = bannerOverlays[index]) {
+            overlay->sprite = Atlas::I->Find(overlays[index]);
+            overlay->GetObject().SetActive(static_cast<bool>(overlay->sprite));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/animation/Sequence.h"
@@ -109,6 +110,7 @@ private:
     Ref<PassInfobox> infobox;
     Ref<Image> bannerBackground;
     Ref<Image> bannerChest;
+    std::array<Ref<Image>, 2> bannerOverlays;
     Ref<PassItem> rowTemplate;
 
     /// Without levels until a season with levels starts the window.
