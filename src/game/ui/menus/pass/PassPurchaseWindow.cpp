@@ -15,7 +15,6 @@
 #include "game/match/BoostNerfManager.h"
 #include "game/onboarding/HintTrigger.h"
 #include "game/ui/menus/pass/Pass.h"
-#include "game/ui/menus/shop/CoinPayment.h"
 #include "game/ui/toolkit/Helper.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
 #include "game/ui/toolkit/sound/SoundController.h"
@@ -126,10 +125,14 @@ void PassPurchaseWindow::PlayOpeningAnimation() {
 }
 
 void PassPurchaseWindow::Activate(bool affordable) {
-    // The window shows no balance of its own to shake.
-    if (PayCoins(nullptr, *coinsHint, PRICE, affordable)) {
-        OnPurchased(IAPManager::Products::Pass, IAPManager::I->productIDs.at(IAPManager::Products::Pass));
+    if (!affordable) {
+        coinsHint->ShowHint();
+        return;
     }
+    // Not through PayCoins, which charges first: the pass is granted before its coins go, so that a game stopped
+    // between the two saves never leaves the player charged without the pass.
+    OnPurchased(IAPManager::Products::Pass, IAPManager::I->productIDs.at(IAPManager::Products::Pass));
+    TemporaryStorage::I->Coins -= PRICE;
 }
 
 void PassPurchaseWindow::OnPurchased(IAPManager::Products product, const std::string& /*productId*/) {

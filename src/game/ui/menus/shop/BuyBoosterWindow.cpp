@@ -73,7 +73,7 @@ void BuyBoosterWindow::UpdateCoins() {
 }
 
 void BuyBoosterWindow::Buy(bool affordable) {
-    if (!PayCoins(label.Get(), *hint, price, affordable)) {
+    if (!PayCoins(*label, *hint, price, affordable)) {
         return;
     }
     OnBoosterBought.Raise(booster, boosterAmount);

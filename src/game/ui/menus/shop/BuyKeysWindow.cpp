@@ -39,7 +39,7 @@ void BuyKeysWindow::UpdateCoins() {
 }
 
 void BuyKeysWindow::Buy(bool affordable) {
-    if (!PayCoins(label.Get(), *hint, price, affordable)) {
+    if (!PayCoins(*label, *hint, price, affordable)) {
         return;
     }
     TemporaryStorage::I->Keys += keysNumber;

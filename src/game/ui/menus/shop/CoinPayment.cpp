@@ -7,11 +7,9 @@
 
 namespace vantorel {
 
-bool PayCoins(UILabel* balance, HintTrigger& hint, int price, bool affordable) {
+bool PayCoins(UILabel& balance, HintTrigger& hint, int price, bool affordable) {
     if (!affordable) {
-        if (balance) {
-            balance->Shake();
-        }
+        balance.Shake();
         hint.ShowHint();
         return false;
     }
