@@ -655,7 +655,7 @@ TEST_F(CourseLessonsTest, ARelaunchInAnyStepOfTheCourseLessonsBeginsThatLessonAg
             EXPECT_NE(Dialog(), "");
         } else {
             EXPECT_EQ(saved, Stages::OnboardingFinished) << "a power-up lesson is never saved";
-            ASSERT_TRUE(driver->WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+            ASSERT_TRUE(driver->WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH));
             CloseWeeklyEvent();
             TapAndWait("PlayPlace/Play");
             EXPECT_FALSE(Lessons().PowerupOnboarding()) << "the lesson is not offered again";

@@ -198,8 +198,7 @@ TEST_P(RandomDamage, IsToldAtMostOnceAndLeavesThePlayerSomethingToDo) {
     const LogCapture log;
     Start();
     Await(
-        "the home screen or a shot", [] { return (HomeScreen::I && HomeScreen::I->MenuLoaded) || Driver::CanShoot(); },
-        60);
+        "the home screen or a shot", [] { return Driver::IsHomeUp() || Driver::CanShoot(); }, 60);
     driver->Wait(5);
     EXPECT_LE(log.errors.size(), 1) << fmt::format("{}", fmt::join(log.errors, "\n"));
 }

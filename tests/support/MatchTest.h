@@ -73,13 +73,13 @@ protected:
     }
 
     static bool IsHomeFree() {
-        return State() == GameState::Menu && HomeScreen::I && HomeScreen::I->MenuLoaded &&
-               !HomeScreen::I->IsAnimatingRewards() && Windows().empty();
+        return State() == GameState::Menu && Driver::IsHomeUp() && !HomeScreen::I->IsAnimatingRewards() &&
+               Windows().empty();
     }
 
     /// Before the week's first match the gems ladder opens by itself once; the player closes it.
     void AwaitHome() {
-        Await("the home screen", [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; });
+        Await("the home screen", Driver::IsHomeUp);
         if (Windows() == std::vector<std::string>{"GemsMadnessWindow"}) {
             driver->Tap("GemsMadness/Panel/Close");
         }
@@ -96,8 +96,7 @@ protected:
     /// whose opening the last run left under way.
     void Relaunch() {
         Start();
-        Await(
-            "the home screen", [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30);
+        Await("the home screen", Driver::IsHomeUp, Driver::LONGEST_LAUNCH);
         driver->Wait(2);
         TapOnUntilHome();
     }

@@ -80,7 +80,7 @@ protected:
         }
         driver->RunFrames(1);
         launch.settings.clear();
-        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        ASSERT_TRUE(Start().WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH));
         weeklyEventShown = CloseWeeklyEvent();
     }
 
@@ -88,7 +88,7 @@ protected:
     void EnterMenuAsDeveloper() {
         Start().Wait(1);
         driver->Tap("DebugMenu");
-        ASSERT_TRUE(driver->WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        ASSERT_TRUE(driver->WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH));
         driver->Wait(1);
         weeklyEventShown = CloseWeeklyEvent();
     }
@@ -98,7 +98,7 @@ protected:
     /// Ends the run as a killed process does, and launches the game again up to the home screen.
     void KillAndRelaunch() {
         Kill();
-        ASSERT_TRUE(Start().WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+        ASSERT_TRUE(Start().WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH));
         weeklyEventShown = CloseWeeklyEvent();
     }
 
@@ -156,7 +156,7 @@ protected:
     static void ClaimReachedRanks() {
         const int highest = RoadProgress::HighestRank(Catalogue::I->trophyRoadRewards, Player().Trophies);
         for (int rank = 0; rank <= highest; ++rank) {
-            SaveFile::I->SetInt(fmt::format("TrophyRoadClaimed_{}", rank * RoadProgress::REWARDS_PER_RANK), 1);
+            SaveFile::I->SetInt(fmt::format("TrophyRoadClaimed_{}", rank * Catalogue::REWARDS_PER_RANK), 1);
         }
     }
 

@@ -53,7 +53,7 @@ float Noise(vec3 point) {
 /// Each seed with every choice of signs, turned through the three axes.
 std::vector<vec3> Corners(std::initializer_list<vec3> seeds) {
     std::vector<vec3> corners;
-    for (const vec3 seed : seeds) {
+    for (const vec3& seed : seeds) {
         for (int signs = 0; signs < 8; ++signs) {
             vec3 corner = glm::normalize(seed * vec3(signs & 1 ? -1 : 1, signs & 2 ? -1 : 1, signs & 4 ? -1 : 1));
             for (int turn = 0; turn < 3; ++turn, corner = {corner.y, corner.z, corner.x}) {
@@ -93,7 +93,7 @@ Cell CellAt(const std::vector<vec3>& sites, vec3 point) {
             secondMost = closeness;
         }
     }
-    const vec3 site = sites[nearest];
+    const vec3& site = sites[nearest];
     const vec3 east = glm::normalize(vec3(site.z, 0, -site.x));
     return {nearest,
             {glm::dot(point, east), glm::dot(point, glm::cross(site, east))},

@@ -13,15 +13,10 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/GameTime.h"
-#include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
 namespace {
-
-// In seconds.
-constexpr double LONGEST_LAUNCH = 30;
-constexpr double SETTLING = 2;
 
 constexpr double LONG_FRAME_MILLISECONDS = 1000.0 / 60;
 
@@ -89,13 +84,12 @@ void DrawFor(Driver& driver, double seconds) {
 }
 
 void DrawUntilHome(Driver& driver) {
-    if (!DrawUntil(
-            driver, [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_LAUNCH)) {
+    if (!DrawUntil(driver, Driver::IsHomeUp, Driver::LONGEST_LAUNCH)) {
         throw std::runtime_error("the home screen did not load");
     }
-    DrawFor(driver, SETTLING);
+    DrawFor(driver, Driver::SETTLING);
     SharedWindowManager::CloseWindows();
-    DrawFor(driver, SETTLING);
+    DrawFor(driver, Driver::SETTLING);
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {

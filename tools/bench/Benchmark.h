@@ -11,6 +11,9 @@ namespace vantorel {
 
 class Driver;
 
+/// Frames timed after each putt: long enough for the ball to roll out and the camera to follow it.
+inline constexpr int FRAMES_A_SHOT = 150;
+
 /// A benchmark, which registers itself by being a global. It starts the games it needs from `launch`, each of which has
 /// an empty player's folder and a simulated clock.
 struct Benchmark {

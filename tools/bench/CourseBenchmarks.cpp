@@ -13,7 +13,6 @@ namespace vantorel {
 namespace {
 
 constexpr double LONGEST_WARM_UP = 30;
-constexpr int FRAMES_A_SHOT = 150;
 constexpr int FRAMES_A_COURSE = 600;
 
 const Benchmark COURSE_LOAD("course_load", [](const GameLaunch& launch) {

@@ -15,10 +15,6 @@ using GameState = GameController::GameState;
 // In seconds.
 constexpr double LONGEST_LOAD = 60;
 constexpr double LONGEST_MATCH = 600;
-constexpr double HOME_FRAMES = 2;
-constexpr double REWARD_FRAMES = 2;
-
-constexpr int MOST_TAPS = 30;
 
 /// Times each frame into `frames` until the condition holds, which must come about within LONGEST_LOAD.
 void TimeUntil(Driver& driver, const std::function<bool()>& condition, std::string_view what, Timings& frames) {
@@ -35,10 +31,6 @@ void TimeFor(Driver& driver, double seconds, Timings& frames) {
     for (int frame = RoundToEven(seconds / FRAME_SECONDS); frame > 0; --frame) {
         frames.Time([&driver] { DrawFrame(driver.game); });
     }
-}
-
-bool IsHomeUp() {
-    return HomeScreen::I && HomeScreen::I->MenuLoaded;
 }
 
 bool IsIn(GameState state) {
@@ -67,14 +59,14 @@ void PlayRounds(Driver& driver, Timings& between) {
 /// From the podium, through its rewards, until the home screen has loaded and settled.
 void TimeBackHome(Driver& driver, Timings& frames) {
     for (int taps = 0; !IsIn(GameState::Menu); ++taps) {
-        if (taps >= MOST_TAPS) {
+        if (taps >= WholeMatch::MOST_TAPS) {
             throw std::runtime_error("waited in vain for the rewards");
         }
-        TimeFor(driver, REWARD_FRAMES, frames);
+        TimeFor(driver, Driver::SETTLING, frames);
         WholeMatch::TapOnward(driver);
     }
-    TimeUntil(driver, IsHomeUp, "the home screen", frames);
-    TimeFor(driver, HOME_FRAMES, frames);
+    TimeUntil(driver, Driver::IsHomeUp, "the home screen", frames);
+    TimeFor(driver, Driver::SETTLING, frames);
 }
 
 /// The first frame, timed from the start of the process; every frame from then until the intro has handed its ball
@@ -93,12 +85,12 @@ const Benchmark LOADING("loading", [](const GameLaunch& launch) {
         driver, [] { return Loading::I && !Loading::I->IsIntroShown(); }, "the intro", launching);
     ReportFrames("launch", launching);
     Timings home;
-    TimeUntil(driver, IsHomeUp, "the home screen", home);
-    TimeFor(driver, HOME_FRAMES, home);
+    TimeUntil(driver, Driver::IsHomeUp, "the home screen", home);
+    TimeFor(driver, Driver::SETTLING, home);
     ReportFrames("home", home);
     Report("home_memory", ResidentMemory(), "MiB");
     SharedWindowManager::CloseWindows();
-    DrawFor(driver, HOME_FRAMES);
+    DrawFor(driver, Driver::SETTLING);
     HomeScreen::I->StartGame();
     Timings loading;
     TimeUntil(driver, Driver::CanShoot, "the first shot", loading);

@@ -6,7 +6,6 @@
 #include "engine/scene/GameTime.h"
 #include "game/data/TemporaryStorage.h"
 #include "game/onboarding/OnboardingController.h"
-#include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
@@ -94,8 +93,7 @@ const Benchmark BALL_LIST("ball_list", [](const GameLaunch& launch) {
     GameLaunch asPlayer = launch;
     asPlayer.settings.clear();
     Driver driver(InWindow(asPlayer));
-    const auto menuLoaded = [] { return HomeScreen::I && HomeScreen::I->MenuLoaded; };
-    if (!DrawUntil(driver, menuLoaded, MENU_LOAD)) {
+    if (!DrawUntil(driver, Driver::IsHomeUp, MENU_LOAD)) {
         throw std::runtime_error("the menu did not load");
     }
     driver.Tap("Buttons/Tab1");

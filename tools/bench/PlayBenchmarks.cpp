@@ -11,7 +11,6 @@ namespace vantorel {
 namespace {
 
 constexpr int WARM_UP_FRAMES = 10;
-constexpr int FRAMES_A_SHOT = 150;
 constexpr int FRAMES_A_COURSE = 300;
 constexpr int ROUNDS_A_LEVEL = 10;
 constexpr std::array SKILL_LEVELS{0.0f, 0.3f, 0.6f, 1.0f};

@@ -16,6 +16,11 @@ namespace vantorel {
 /// rest.
 class Driver {
 public:
+    /// In seconds: the longest that a launch may take to reach the home screen, and the pause in which a screen that
+    /// has just opened settles before the next tap.
+    static constexpr double LONGEST_LAUNCH = 30;
+    static constexpr double SETTLING = 2;
+
     explicit Driver(const GameLaunch& launch) : game(launch), golfer(game, launch.seed) {}
 
     /// Runs one command line and gives its answer, which says so if it failed.
@@ -36,6 +41,9 @@ public:
 
     /// Presses, moves in even steps and releases; with `rests` the finger holds still before it lifts.
     void Drag(Vec2 from, Vec2 to, bool rests = true);
+
+    /// The home screen has loaded, and the menu answers taps.
+    static bool IsHomeUp();
 
     /// Starts a course as the developers' level list does, and runs frames until it has loaded.
     void StartCourse(const std::string& name);

@@ -15,13 +15,17 @@ constexpr double LONGEST_LOAD_SECONDS = 2;
 
 }  // namespace
 
+bool Driver::IsHomeUp() {
+    return HomeScreen::I && HomeScreen::I->MenuLoaded;
+}
+
 void Driver::StartCourse(const std::string& name) {
     if (!WaitUntil([] { return UIController::I != nullptr; }, LONGEST_LOAD_SECONDS)) {
         throw std::runtime_error("the match's scene is not loaded");
     }
     if (!DevelopOptions::I->developMenu) {
         // The game leads into the menu by itself, which would then cover the course.
-        WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_INTRO_SECONDS);
+        WaitUntil(IsHomeUp, LONGEST_INTRO_SECONDS);
     }
     LevelSelectController::OnLevelSelected(name);
     WaitUntil([] { return !SceneController::I->loadingGameLevel; }, LONGEST_LOAD_SECONDS);

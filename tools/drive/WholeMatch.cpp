@@ -18,11 +18,7 @@ namespace {
 using GameState = GameController::GameState;
 
 // In seconds.
-constexpr double LONGEST_LAUNCH = 30;
 constexpr double LONGEST_WAIT_FOR_TURN = 180;
-constexpr double SETTLING = 2;
-
-constexpr int MOST_TAPS = 30;
 
 bool IsIn(GameState state) {
     return GameController::I->gameState == state;
@@ -47,7 +43,7 @@ void PlayRounds(Driver& driver) {
 void ClaimRewards(Driver& driver) {
     for (int taps = 0; !IsIn(GameState::Menu); ++taps) {
         Require(taps < MOST_TAPS, "the rewards");
-        driver.Wait(SETTLING);
+        driver.Wait(Driver::SETTLING);
         TapOnward(driver);
     }
 }
@@ -75,17 +71,16 @@ GameLaunch AfterLessons(GameLaunch launch) {
 }
 
 void AwaitHome(Driver& driver) {
-    Require(driver.WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, LONGEST_LAUNCH),
-            "the home screen");
-    driver.Wait(SETTLING);
+    Require(driver.WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH), "the home screen");
+    driver.Wait(Driver::SETTLING);
     SharedWindowManager::CloseWindows();
-    driver.Wait(SETTLING);
+    driver.Wait(Driver::SETTLING);
 }
 
 int Play(Driver& driver) {
     HomeScreen::I->StartGame();
     PlayRounds(driver);
-    driver.Wait(SETTLING);
+    driver.Wait(Driver::SETTLING);
     const int place = Loading::I->GetResult()->GetPlayerResult().LastPosition + 1;
     ClaimRewards(driver);
     AwaitHome(driver);

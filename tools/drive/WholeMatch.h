@@ -6,6 +6,9 @@
 /// throws a std::runtime_error.
 namespace vantorel::WholeMatch {
 
+/// Taps through the podium's rewards before the way home counts as lost.
+inline constexpr int MOST_TAPS = 30;
+
 /// The same launch, as such a player's. It writes to the player's folder.
 GameLaunch AfterLessons(GameLaunch launch);
 

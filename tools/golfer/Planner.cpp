@@ -1,6 +1,7 @@
 #include "golfer/Planner.h"
 
 #include "engine/physics/Physics.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/round/HoleController.h"
@@ -86,8 +87,8 @@ Shot Planner::Choose() {
 Shot Planner::Allowed(Shot shot) {
     const PlayerController& player = *PlayerController::I;
     shot.overpower = (shot.overpower || player.fireOnlyWithOverpower) && player.clubController->overpowerLevel > 0;
-    const int least = shot.overpower ? Shot::FULL_STRENGTH : std::max(1, player.fireOnlyWithPercentage);
-    shot.strength = std::clamp(shot.strength, least, Shot::FULL_STRENGTH);
+    const int least = shot.overpower ? PullController::FULL_FORCE : std::max(1, player.fireOnlyWithPercentage);
+    shot.strength = std::clamp(shot.strength, least, PullController::FULL_FORCE);
     return shot;
 }
 
@@ -113,9 +114,9 @@ Shot Planner::Imagine() {
     const float yaw = Shot::YawBetween(start, goal) + random.Float(-spread, spread);
 
     // What goes beyond full strength makes the hardest shots a fair share of all.
-    const int most = std::min(StrengthToRoll(skill.sight), Shot::FULL_STRENGTH + 2 * VARIATION_STRENGTH);
+    const int most = std::min(StrengthToRoll(skill.sight), PullController::FULL_FORCE + 2 * VARIATION_STRENGTH);
     const int strength = random.Int(std::min(StrengthToRoll(glm::distance(start, goal)), most) / 2, most);
-    return {yaw, strength, strength > Shot::FULL_STRENGTH + VARIATION_STRENGTH};
+    return {yaw, strength, strength > PullController::FULL_FORCE + VARIATION_STRENGTH};
 }
 
 Shot Planner::Vary(Shot shot) {

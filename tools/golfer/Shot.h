@@ -6,8 +6,6 @@ namespace vantorel {
 
 /// What a player decides before pulling the ring.
 struct Shot {
-    static constexpr int FULL_STRENGTH = 100;
-
     /// The heading that leads from one place to another.
     static float YawBetween(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
@@ -15,6 +13,7 @@ struct Shot {
 
     /// Degrees right of the z axis.
     float yaw = 0;
+    /// As the ring measures it, up to PullController::FULL_FORCE and beyond for an overpower.
     int strength = 1;
     bool overpower = false;
 };

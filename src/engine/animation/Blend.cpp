@@ -11,20 +11,22 @@ Blend::Blend(const Tracked* owner, Channel channel, Vec4 goal, double seconds)
 
 void Blend::Reverse() {
     Begin();
-    start = std::exchange(goal, *start);
+    std::swap(from, goal);
     Write(0);
 }
 
 void Blend::Begin() {
-    const bool turnsShortestWay = channel.holdsAngles && !start && !relative;
-    if (!start) {
-        start = channel.read();
+    // A reversed blend has begun before it runs.
+    if (std::exchange(settled, true)) {
+        return;
     }
-    if (std::exchange(relative, false)) {
-        goal += *start;
+    const bool turnsShortestWay = channel.holdsAngles && !start && !relative;
+    from = start ? *start : channel.read();
+    if (relative) {
+        goal += from;
     }
     for (int axis = 0; turnsShortestWay && axis < Vec3::length(); ++axis) {
-        goal[axis] = (*start)[axis] + DeltaAngle((*start)[axis], goal[axis]);
+        goal[axis] = from[axis] + DeltaAngle(from[axis], goal[axis]);
     }
 }
 
@@ -42,7 +44,7 @@ void Blend::Undo() {
 void Blend::Write(float share) const {
     Vec4 value;
     for (int axis = 0; axis < Vec4::length(); ++axis) {
-        value[axis] = std::lerp((*start)[axis], goal[axis], share);
+        value[axis] = std::lerp(from[axis], goal[axis], share);
     }
     Guarded([&] { channel.write(value); });
 }

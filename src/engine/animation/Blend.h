@@ -30,6 +30,9 @@ private:
 
     Channel channel;
     Vec4 goal;
+    /// The start that Begin settles on, given or read.
+    Vec4 from{};
+    bool settled = false;
 };
 
 }  // namespace vantorel

@@ -46,8 +46,9 @@ std::shared_ptr<Playback> Clip::Build(Component& owner, Calls calls) const {
 void Clip::ShowStart() const {
     for (auto step = steps.begin(); step != steps.end(); ++step) {
         const auto overlaps = [&step](const ClipStep& earlier) { return earlier.target.Overlaps(step->target); };
-        if (step->from && step->Animates() && std::none_of(steps.begin(), step, overlaps)) {
-            step->target.Open().write(*step->from);
+        const std::optional<Vec4>& from = step->from;
+        if (from && step->Animates() && std::none_of(steps.begin(), step, overlaps)) {
+            step->target.Open().write(*from);
         }
     }
 }

@@ -50,7 +50,7 @@ std::optional<std::optional<DateTime>> AsDate(const Database::Value& value) {
 
 std::filesystem::path UnusedNameForDamaged(const std::filesystem::path& path) {
     for (int number = 1;; ++number) {
-        const std::filesystem::path name = fmt::format("{}.damaged-{}", path.string(), number);
+        std::filesystem::path name = fmt::format("{}.damaged-{}", path.string(), number);
         if (!std::filesystem::exists(name)) {
             return name;
         }

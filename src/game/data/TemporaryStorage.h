@@ -82,6 +82,9 @@ public:
     bool ShowSpecialOffers() const { return false; }
     void SetShowSpecialOffers(bool value);
 
+    /// The places in shopProducts of the daily deal and of the pass.
+    static constexpr int DEAL_PRODUCT = 0;
+    static constexpr int PASS_PRODUCT = 1;
     std::vector<ShopProduct> shopProducts;
     std::optional<DateTime> dealEndTime;
 

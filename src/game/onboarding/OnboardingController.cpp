@@ -130,9 +130,9 @@ void OnboardingController::PerformStep() {
         return;
     }
     if (IsCourseLesson(*stage)) {
-        PerformCourseStep();
+        PerformCourseStep(*stage);
     } else {
-        PerformMenuStep();
+        PerformMenuStep(*stage);
     }
 }
 

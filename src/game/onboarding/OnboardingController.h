@@ -142,8 +142,8 @@ private:
 
     /// Performs the action of the present (stage, sub-stage): lessons on a course in one file, menu lessons in another.
     void PerformStep();
-    void PerformCourseStep();
-    void PerformMenuStep();
+    void PerformCourseStep(Stages lesson);
+    void PerformMenuStep(Stages lesson);
     Routine PointAtPlayOnceShown();
     void PerformPracticeStep();
     void PerformTutorialMatchStep();

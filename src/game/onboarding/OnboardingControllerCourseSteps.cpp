@@ -1,3 +1,4 @@
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/round/LevelController.h"
 #include "game/match/GameController.h"
@@ -24,9 +25,6 @@ constexpr float AFTER_HOLE_SECONDS = 2;
 constexpr float COUNTER_DIALOG_SECONDS = 5;
 constexpr float TUTORIAL_HAND_SECONDS = 3;
 constexpr float BALL_RESET_SECONDS = 3;
-
-/// Only a shot at full strength leaves the ball while the jump is taught.
-constexpr int FULL_STRENGTH = 100;
 
 constexpr int JUMP_BUTTON = 0;
 constexpr int GHOST_BUTTON = 1;
@@ -80,8 +78,8 @@ int FirstRoundShots() {
 
 // What each step of the lessons on a course does: the practice course, the tutorial match and the power-up lessons.
 
-void OnboardingController::PerformCourseStep() {
-    switch (*stage) {
+void OnboardingController::PerformCourseStep(Stages lesson) {
+    switch (lesson) {
     case Stages::Controls:
         PerformPracticeStep();
         break;
@@ -188,7 +186,8 @@ void OnboardingController::PerformJumpStep() {
         Hide();
         Praise();
         Delay(PRAISE_SECONDS, [] { Hide(); });
-        player.fireOnlyWithPercentage = FULL_STRENGTH;
+        // Only a shot at full strength leaves the ball while the jump is taught.
+        player.fireOnlyWithPercentage = PullController::FULL_FORCE;
         break;
     case SubStages::BallShot:
         ShowHandOnBall(false);

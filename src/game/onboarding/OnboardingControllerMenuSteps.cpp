@@ -154,11 +154,8 @@ bool IsFirstPassRewardClaimable() {
 // What each step of the menu lessons does. A step whose target is not there leads on instead of darkening a screen
 // that has nothing to tap.
 
-void OnboardingController::PerformMenuStep() {
-    if (!stage) {
-        return;
-    }
-    switch (*stage) {
+void OnboardingController::PerformMenuStep(Stages lesson) {
+    switch (lesson) {
     case Stages::TrophyRoad:
         PerformTrophyRoadStep();
         break;

@@ -4,6 +4,7 @@
 #include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/GameTime.h"
+#include "game/course/aim/PullController.h"
 #include "game/course/ball/ClubController.h"
 #include "game/course/ball/PlayerController.h"
 #include "game/course/camera/CameraController.h"
@@ -351,7 +352,7 @@ TEST_P(CoursePlayTest, HoldsRandomShotsOfTheBestClub) {
     for (int count = 0; count < RANDOM_SHOTS; ++count) {
         ASSERT_NO_FATAL_FAILURE(LayBallAtRandom());
         const int strength = random.Int(1, 130);
-        const Shot shot = Planner::Allowed({random.Float(-180, 180), strength, strength > Shot::FULL_STRENGTH});
+        const Shot shot = Planner::Allowed({random.Float(-180, 180), strength, strength > PullController::FULL_FORCE});
         const Vec3 from = player->GetPlayerPosition();
         SCOPED_TRACE(fmt::format("{} toward {} from {}", strength, shot.yaw, Spelled(from)));
 

@@ -75,6 +75,7 @@ TEST_F(BakedOpponentsTest, EveryCourseHasTrueRoundsOfEveryStrengthFromEverySpawn
     ASSERT_FALSE(PoolCourses().empty());
     // Each start makes the catalogue anew.
     std::vector<std::pair<std::string, bool>> levels;
+    levels.reserve(Catalogue::I->allLevels.size());
     for (const Level* level : Catalogue::I->allLevels) {
         levels.emplace_back(level->name, level->hasCourse);
     }

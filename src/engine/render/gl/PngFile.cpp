@@ -147,7 +147,7 @@ public:
             if (type == "IHDR") {
                 outcome = ReadHeader(length);
             } else if (type == "IDAT" && halver) {
-                outcome = ReadData(length);
+                outcome = ReadData(length, *halver);
             } else if (type == "IEND" || type == "IDAT" || type == "PLTE" || type == "tRNS") {
                 // Data before a header, or a palette or a transparent colour, which the whole decoder handles.
                 return type == "IEND" && halver && halver->IsFull() ? Outcome::Done : Outcome::Unsupported;
@@ -161,7 +161,8 @@ public:
         }
     }
 
-    Bitmap Take() { return halver->Take(); }
+    /// What Read gathered, once it is Done; empty when no header came.
+    std::optional<Bitmap> Take() { return halver ? std::optional(halver->Take()) : std::nullopt; }
 
 private:
     Outcome ReadHeader(std::uint32_t length) {
@@ -187,7 +188,7 @@ private:
         return Outcome::Done;
     }
 
-    Outcome ReadData(std::uint32_t length) {
+    Outcome ReadData(std::uint32_t length, RowHalver& into) {
         std::vector<Bytef> piece;
         for (std::uint32_t left = length; left > 0;) {
             piece.resize(std::min<std::size_t>(left, PIECE_BYTES));
@@ -197,7 +198,7 @@ private:
             left -= static_cast<std::uint32_t>(piece.size());
             stream.next_in = piece.data();
             stream.avail_in = static_cast<uInt>(piece.size());
-            if (!Inflate()) {
+            if (!Inflate(into)) {
                 return Outcome::Failed;
             }
         }
@@ -205,7 +206,7 @@ private:
     }
 
     /// Unpacks what has been read, handing on each row as it completes. False for damaged data.
-    bool Inflate() {
+    bool Inflate(RowHalver& into) {
         while (!isFinished) {
             stream.next_out = row.data() + filled;
             stream.avail_out = static_cast<uInt>(row.size() - filled);
@@ -216,7 +217,7 @@ private:
             filled = row.size() - stream.avail_out;
             isFinished = result == Z_STREAM_END;
             if (filled == row.size()) {
-                if (!HandRowOn()) {
+                if (!HandRowOn(into)) {
                     return false;
                 }
             } else if (stream.avail_in == 0) {
@@ -226,18 +227,18 @@ private:
         return true;
     }
 
-    bool HandRowOn() {
+    bool HandRowOn(RowHalver& into) {
         filled = 0;
         const std::span<std::uint8_t> data = std::span(row).subspan(1);
-        if (halver->IsFull() || !Unfilter(row[0], data, above, stride)) {
-            return halver->IsFull();
+        if (into.IsFull() || !Unfilter(row[0], data, above, stride)) {
+            return into.IsFull();
         }
         for (std::size_t x = 0; x < pixels.size(); ++x) {
             const std::uint8_t* bytes = &data[x * stride];
             pixels[x] = stride == 1 ? Pixel{bytes[0], bytes[0], bytes[0], Pixel::FULL}
                                     : Pixel{bytes[0], bytes[1], bytes[2], stride == 4 ? bytes[3] : Pixel::FULL};
         }
-        halver->Add(pixels);
+        into.Add(pixels);
         std::ranges::copy(data, above.begin());
         return true;
     }

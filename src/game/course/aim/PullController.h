@@ -15,7 +15,8 @@ class BallTremble;
 /// Measures the pull away from the player's ball, has the AimHook show it, and shoots on release.
 class PullController final : public Component {
 public:
-    static constexpr float FULL_FORCE = 100;
+    /// The force of a full pull: a pull counts its force from 1 up to this.
+    static constexpr int FULL_FORCE = 100;
 
     void Describe(Fields& fields) override;
 

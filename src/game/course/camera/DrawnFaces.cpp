@@ -11,6 +11,11 @@ namespace {
 /// Units of ground a cell.
 constexpr float CELL = 2;
 
+/// Of the cell (x, z) among rows of `columns` cells, both within the grid.
+std::size_t CellIndex(int x, int z, int columns) {
+    return static_cast<std::size_t>(z) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x);
+}
+
 bool Crosses(Vec3 corner, Vec3 edge1, Vec3 edge2, Vec3 from, Vec3 way) {
     const Vec3 across = glm::cross(way, edge2);
     const float determinant = glm::dot(edge1, across);
@@ -57,7 +62,7 @@ void DrawnFaces::Add(Model& model) {
         const Vec3 b = pose.Apply(vertices[indices[index + 1]].position);
         const Vec3 c = pose.Apply(vertices[indices[index + 2]].position);
         triangles.push_back({a, b - a, c - a});
-        for (const Vec3 corner : {a, b, c}) {
+        for (const Vec3& corner : {a, b, c}) {
             reach.Add(corner);
         }
     }
@@ -85,7 +90,7 @@ void DrawnFaces::Sort() {
                                                     static_cast<int>(high.x / CELL), static_cast<int>(high.z / CELL));
         for (int z = span.y; z <= span.w; ++z) {
             for (int x = span.x; x <= span.z; ++x) {
-                ++starts[static_cast<std::size_t>(z * columns + x) + 1];
+                ++starts[CellIndex(x, z, columns) + 1];
             }
         }
     }
@@ -98,7 +103,7 @@ void DrawnFaces::Sort() {
         const glm::ivec4& span = spans[index];
         for (int z = span.y; z <= span.w; ++z) {
             for (int x = span.x; x <= span.z; ++x) {
-                faces[filled[static_cast<std::size_t>(z * columns + x)]++] = index;
+                faces[filled[CellIndex(x, z, columns)]++] = index;
             }
         }
     }
@@ -108,7 +113,7 @@ std::span<const std::uint32_t> DrawnFaces::CellAt(int x, int z) const {
     if (x < 0 || z < 0 || x >= columns || z >= rows) {
         return {};
     }
-    const auto cell = static_cast<std::size_t>(z * columns + x);
+    const std::size_t cell = CellIndex(x, z, columns);
     return std::span(faces).subspan(starts[cell], starts[cell + 1] - starts[cell]);
 }
 

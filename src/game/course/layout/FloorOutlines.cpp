@@ -62,7 +62,7 @@ void AddTerraceEdge(EdgeSet& edges, Vec3 from, Vec3 to, const CourseFloor& floor
     std::vector<Vec3> stops{to};
     for (const CourseFloor::Ramp& ramp : floor.ramps) {
         for (const auto& [left, right] : MouthsOf(ramp)) {
-            for (const Vec3 corner : {left, right}) {
+            for (const Vec3& corner : {left, right}) {
                 if (corner.y == from.y && DistanceToSegment(Plan(corner), Plan(from), Plan(to)) < ON_EDGE) {
                     stops.push_back(corner);
                 }
@@ -70,7 +70,7 @@ void AddTerraceEdge(EdgeSet& edges, Vec3 from, Vec3 to, const CourseFloor& floor
         }
     }
     std::ranges::sort(stops, {}, [from](Vec3 stop) { return glm::distance(from, stop); });
-    for (const Vec3 stop : stops) {
+    for (const Vec3& stop : stops) {
         if (stop != from) {
             edges.Add(std::exchange(from, stop), stop);
         }
@@ -108,7 +108,7 @@ std::vector<std::vector<Vec3>> TraceOutlines(const CourseFloor& floor) {
     for (const auto& [height, terrace] : floor.terraces) {
         for (const Outline& ring : terrace.region.Rings()) {
             Vec2 from = ring.back();
-            for (const Vec2 to : ring) {
+            for (const Vec2& to : ring) {
                 AddTerraceEdge(edges, Raised(std::exchange(from, to), height), Raised(to, height), floor);
             }
         }

@@ -44,7 +44,7 @@ void AddPatch(const CourseSite& site, const PatchDesign& patch) {
     const Region shape = patch.Shape();
     const std::vector<Facet> facets = site.floor->Within(shape, patch);
     Bounds floorBounds;
-    for (const Vec3 corner : facets | std::views::join) {
+    for (const Vec3& corner : facets | std::views::join) {
         floorBounds.Add(corner);
     }
     if (floorBounds.IsEmpty()) {

@@ -12,7 +12,7 @@ Route Lay(const std::vector<LineDesign>& stretches, const FloorMap& floor) {
         if (!route.empty()) {
             route.back().isLink = true;
         }
-        for (const Vec3 point : FollowFloor(stretch, 2 + static_cast<int>(stretch.Line().Length()), floor)) {
+        for (const Vec3& point : FollowFloor(stretch, 2 + static_cast<int>(stretch.Line().Length()), floor)) {
             route.push_back({point});
         }
     }

@@ -118,8 +118,8 @@ Terrain::Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t see
         for (int row = firstRow; row < endRow; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const Vec2 steps{static_cast<float>(2 * (column - 1) + row % 2) / 2, row};
-                nodes[static_cast<std::size_t>(row * columns + column)] =
-                    Survey(area.min + steps * Vec2(STEP, ROW_STEP), plan, edge);
+                nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)] = Survey(area.min + steps * Vec2(STEP, ROW_STEP), plan, edge);
             }
         }
     };

@@ -23,6 +23,9 @@ public:
     /// The kinds from Club to Hat; avatars and emotes have lists of their own.
     static constexpr std::size_t EQUIPMENT_KINDS = 5;
 
+    /// A rank of the trophy road holds a free reward and an exclusive one.
+    static constexpr int REWARDS_PER_RANK = 2;
+
     /// Empty until it is loaded, or filled by hand.
     Catalogue() : Service(this) {}
 
@@ -62,7 +65,7 @@ public:
     /// One for each month.
     std::vector<std::string> PassUnlockHats;
 
-    /// Two for each rank: the free one, then the exclusive one.
+    /// REWARDS_PER_RANK for each rank: the free one, then the exclusive one.
     std::vector<Reward> trophyRoadRewards;
     std::vector<Reward> gemsMadnessRewards;
     std::vector<std::optional<Reward>> gemsMadnessRewardsOverride;

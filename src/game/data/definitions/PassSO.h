@@ -16,6 +16,9 @@ namespace vantorel {
 /// One season of the pass.
 class PassSO final : public Definition {
 public:
+    /// A row of the ladder holds a free reward and an exclusive one.
+    static constexpr int REWARDS_PER_ROW = 2;
+
     /// Both ends included.
     struct PartsRange {
         int x = 0;
@@ -49,7 +52,7 @@ public:
     std::string windowOverlay1;
     std::string windowOverlay2;
     std::string adBanner;
-    /// Two for each row: the free one, then the exclusive one.
+    /// REWARDS_PER_ROW for each row: the free one, then the exclusive one.
     std::vector<Reward> rewards;
     std::vector<Customization*> limitedCustomizations;
     std::vector<Club*> limitedClubs;

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr int LAST_YEAR = 9999;
-constexpr int REWARDS_PER_ROW = 2;
 
 // Saves from before "current_pass" have this key, and were all made in this season.
 constexpr std::string_view OLD_SAVE_KEY = "pass_end_time";
@@ -126,7 +125,7 @@ void TemporaryStorage::ClaimAllPassItems() {
     for (int index = 0; index < std::ssize(CurrentPass->rewards); ++index) {
         const Reward& reward = CurrentPass->rewards[index];
         const bool isReached = Crowns >= reward.unlockValue && (!reward.isExclusive || PassPurchased);
-        if (isReached && !GetPassItem(index / REWARDS_PER_ROW, reward.isExclusive)) {
+        if (isReached && !GetPassItem(index / PassSO::REWARDS_PER_ROW, reward.isExclusive)) {
             RecordPassClaim(index);
             reward.Claim(nullptr, true);
         }
@@ -136,9 +135,9 @@ void TemporaryStorage::ClaimAllPassItems() {
 void TemporaryStorage::RecordPassClaim(int rewardIndex) {
     const std::vector<Reward>& rewards = CurrentPass->rewards;
     const Reward& reward = rewards[rewardIndex];
-    const int row = rewardIndex / REWARDS_PER_ROW;
-    const bool isBonus = reward.isExclusive && row > 0 && row == std::ssize(rewards) / REWARDS_PER_ROW - 1;
-    const int rowBeforeCrowns = isBonus ? rewards[(row - 1) * REWARDS_PER_ROW].unlockValue : 0;
+    const int row = rewardIndex / PassSO::REWARDS_PER_ROW;
+    const bool isBonus = reward.isExclusive && row > 0 && row == std::ssize(rewards) / PassSO::REWARDS_PER_ROW - 1;
+    const int rowBeforeCrowns = isBonus ? rewards[(row - 1) * PassSO::REWARDS_PER_ROW].unlockValue : 0;
     // The bonus can be won again and again: instead of being marked, it uses up the crowns that led to it.
     if (isBonus && rowBeforeCrowns < reward.unlockValue) {
         Crowns = rowBeforeCrowns;
@@ -152,7 +151,7 @@ void TemporaryStorage::ResetPass() {
     Crowns = 0;
     PassPurchased = false;
     PassPackClaimed = false;
-    for (int level = 0; CurrentPass && level < std::ssize(CurrentPass->rewards) / REWARDS_PER_ROW; ++level) {
+    for (int level = 0; CurrentPass && level < std::ssize(CurrentPass->rewards) / PassSO::REWARDS_PER_ROW; ++level) {
         SetPassItem(level, false, false);
         SetPassItem(level, true, false);
         SetPassItemUnlocked(level, false);

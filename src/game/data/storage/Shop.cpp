@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::string_view DEAL_END_KEY = "deal_end_time";
 
-constexpr int DEAL_PRODUCT = 0;
-constexpr int PASS_PRODUCT = 1;
 constexpr int WELCOME_PRODUCT = 2;
 constexpr int FIRST_COIN_PACK = 8;
 

@@ -3,8 +3,6 @@
 namespace vantorel {
 namespace {
 
-constexpr std::size_t REWARDS_PER_RANK = 2;
-
 struct FeatureUnlock {
     int trophies;
     Saved<bool> TemporaryStorage::*feature;
@@ -30,7 +28,7 @@ const Reward* LevelReward(int number) {
 int TemporaryStorage::GetTrophyRoadRank(bool allLevels) const {
     const std::vector<Reward>& rewards = Catalogue::I->trophyRoadRewards;
     int reached = 0;
-    for (std::size_t index = 0; index < rewards.size(); index += REWARDS_PER_RANK) {
+    for (std::size_t index = 0; index < rewards.size(); index += Catalogue::REWARDS_PER_RANK) {
         if (!allLevels && !rewards[index].ContainsLevel()) {
             continue;
         }

@@ -82,6 +82,10 @@ public:
     /// The same as a routine, which ends with the component that starts it.
     static Routine InvokeInCoroutine(float seconds, std::function<void()> action);
 
+    /// The pictures of an avatar's frame: the plain one, and that of players who own the pass.
+    static constexpr int PLAIN_FRAME = 0;
+    static constexpr int PASS_FRAME = 1;
+
     /// For the names of players who own the pass.
     Color PassBoughtColor;
     Ref<Object> emotePlaceholder;

@@ -91,7 +91,7 @@ TEST_F(AimTest, ATapAnywhereOnTheRingFiresNothingAndADragBackFromItsEdgeDoes) {
     const Vec2 lowerEdge{area.Center().x, area.min.y + inset.y};
     const Vec2 presses[] = {area.min + inset, area.max - inset, Vec2(area.min.x, area.max.y) + Vec2(inset.x, -inset.y),
                             Vec2(area.max.x, area.min.y) + Vec2(-inset.x, inset.y), lowerEdge};
-    for (const Vec2 press : presses) {
+    for (const Vec2& press : presses) {
         ASSERT_TRUE(driver->WaitUntil([&] { return Interface::I->ObjectAt(press) == &touch; }, 2));
         driver->Press(Driver::Flip(press));
         ASSERT_TRUE(Player().IsAiming());

@@ -16,6 +16,7 @@
 #include "game/data/TemporaryStorage.h"
 #include "game/match/OpponentController.h"
 #include "game/match/OpponentEnvState.h"
+#include "support/BallSize.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
@@ -28,7 +29,6 @@ using Attributes = std::map<std::string, std::string>;
 
 /// The middle of a bare floor far above the course.
 const Vec3 YARD{0, 500, 0};
-constexpr float BALL_RADIUS = 0.2f;
 
 /// The real ball in a running round, and one element at a time in the middle of the yard.
 class ElementsTest : public GameTest {

@@ -11,12 +11,12 @@
 #include "game/course/layout/CoursePlan.h"
 #include "game/course/layout/LevelComponentsContainer.h"
 #include "game/ui/toolkit/sound/InGameSound.h"
+#include "support/BallSize.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
 namespace {
 
-constexpr float BALL_RADIUS = 0.2f;
 constexpr float LESSON_ANGLE = 15;
 const Vec3 CAMERA_OFFSET{0, 4, -8};
 

@@ -3,12 +3,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TreeBuilder.h"
 #include "game/course/scenery/Island.h"
+#include "support/BallSize.h"
 #include "support/GameTest.h"
 
 namespace vantorel {
 namespace {
 
-constexpr float BALL_RADIUS = 0.2f;
 constexpr float CAMERA_SLOPE = 0.5f;
 constexpr float CAMERA_REACH = 14;
 

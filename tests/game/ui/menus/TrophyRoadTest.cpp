@@ -198,7 +198,7 @@ TEST_F(TrophyRoadTest, AClaimWhoseSpecialTextHasOneFieldIsGrantedAndRecordedOnce
     EXPECT_FALSE(Player().GemsMadnessUnlocked);
 
     Start();
-    ASSERT_TRUE(driver->WaitUntil([] { return HomeScreen::I && HomeScreen::I->MenuLoaded; }, 30));
+    ASSERT_TRUE(driver->WaitUntil(Driver::IsHomeUp, Driver::LONGEST_LAUNCH));
     OpenRoad();
     EXPECT_EQ(Row(17).GetState(false), States::Claimed);
     TapCard(17, false);

@@ -33,7 +33,7 @@ protected:
     /// Leaves the finger down.
     void Stroke(Vec2 from, const std::vector<Vec2>& moves) {
         driver->Press(from);
-        for (const Vec2 move : moves) {
+        for (const Vec2& move : moves) {
             driver->Move(from += move);
         }
     }
@@ -177,7 +177,7 @@ TEST_F(PagerTest, NestedViewsEachTakeTheirDirectionAndADragIsNoTap) {
 }
 
 TEST_F(PagerTest, ScreensFollowAResizedWindow) {
-    for (const glm::ivec2 size : {glm::ivec2(1080, 2340), glm::ivec2(1400, 800)}) {
+    for (const glm::ivec2& size : {glm::ivec2(1080, 2340), glm::ivec2(1400, 800)}) {
         Input::I->SetScreenSize(size);
         driver->RunFrames(2);
         ExpectAtRestOn(HOME);

@@ -202,7 +202,9 @@ void GemsMadnessWindow::ScrollFromGrandPrize() {
     scrolling.Kill();
     scrollRect->SetVerticalPosition(1);
     const int stepsDown = static_cast<int>(items.size()) - current;
-    const float seconds = std::min(static_cast<float>(stepsDown / SHOWCASE_STEPS_A_SECOND), SHOWCASE_LONGEST);
+    // The rules count whole seconds of scrolling: the steps left over from the last one do not lengthen it.
+    const int wholeSeconds = stepsDown / SHOWCASE_STEPS_A_SECOND;
+    const float seconds = std::min(static_cast<float>(wholeSeconds), SHOWCASE_LONGEST);
     Delay(SHOWCASE_PAUSE, [this, current, seconds] { ScrollToItem(current, seconds).Ease(Ease::Linear); });
 }
 

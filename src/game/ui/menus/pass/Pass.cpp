@@ -27,8 +27,6 @@
 namespace vantorel {
 namespace {
 
-constexpr int REWARDS_PER_ROW = 2;
-
 // In seconds.
 constexpr float CHEST_DROP_DELAY = 0.25f;
 constexpr float DEVELOPER_CROWN_INTERVAL = 0.1f;
@@ -86,11 +84,11 @@ void Pass::AddCrowns(int amount) {
 }
 
 int Pass::GetTargetCrowns(int level, bool relative, bool ignorePurchaseState) const {
-    return ladder ? ladder->TargetCrowns(level, relative, Player().PassPurchased || ignorePurchaseState) : 0;
+    return ladder.TargetCrowns(level, relative, Player().PassPurchased || ignorePurchaseState);
 }
 
 int Pass::GetRelativeCrowns(int level) const {
-    return ladder ? ladder->RelativeCrowns(Player().Crowns, level, Player().PassPurchased) : 0;
+    return ladder.RelativeCrowns(Player().Crowns, level, Player().PassPurchased);
 }
 
 // ---- Creation
@@ -129,13 +127,15 @@ void Pass::Start() {
             RecalculateNotifications();
         }
     });
-    if (!player.CurrentPass || PassLadder(*player.CurrentPass).Levels() == 0) {
+    if (player.CurrentPass) {
+        ladder = PassLadder(*player.CurrentPass);
+    }
+    if (ladder.Levels() == 0) {
         Log::Error("There is no season with levels for the pass window");
         KeepOpen = false;
         SetActive(false);
         return;
     }
-    ladder.emplace(*player.CurrentPass);
     ShowSeasonArt();
     StartRoutine(SpawnItems());
 }
@@ -161,7 +161,7 @@ void Pass::ShowSeasonArt() {
 
 Routine Pass::SpawnItems() {
     const std::vector<Reward>& rewards = Player().CurrentPass->rewards;
-    const int rows = ladder->Rows();
+    const int rows = ladder.Rows();
     Object& content = scrollRect->ContentObject();
     const float height = rowTemplate->GetObject().size.y;
     for (int row = 0; row < rows; ++row) {
@@ -170,7 +170,7 @@ Routine Pass::SpawnItems() {
         copy.SetActive(true);
         copy.position.y = -height * static_cast<float>(row);
         PassItem& item = *copy.Get<PassItem>();
-        item.Init(rewards[row * REWARDS_PER_ROW], rewards[row * REWARDS_PER_ROW + 1]);
+        item.Init(rewards[row * PassSO::REWARDS_PER_ROW], rewards[row * PassSO::REWARDS_PER_ROW + 1]);
         passItems.emplace_back(&item);
         content.size.y = height * static_cast<float>(row + 1);
         co_await NextFrame();
@@ -183,7 +183,7 @@ Routine Pass::SpawnItems() {
     PassItem& bonus = *passItems.back();
     bonus.SetAsBonus();
     bonus.OnClaim.Subscribe(this, &Pass::BonusClaimed);
-    Player().SetPassItem(ladder->BonusRow(), false, true);
+    Player().SetPassItem(ladder.BonusRow(), false, true);
     // Its place in the row is the one that the scene gives it.
     bonusBanner->GetObject().SetParent(bonus.Transform());
 
@@ -200,7 +200,7 @@ void Pass::BindRow(int row) {
     item.OnClaim.Subscribe(this, [this, row](bool isExclusive) { RowClaimed(row, isExclusive); });
     item.OnTap.Subscribe(this,
                          [this, row](bool isExclusive, const Reward* reward) { RowTapped(row, isExclusive, reward); });
-    const Reward& free = Player().CurrentPass->rewards[row * REWARDS_PER_ROW];
+    const Reward& free = Player().CurrentPass->rewards[row * PassSO::REWARDS_PER_ROW];
     if (Player().Crowns < free.unlockValue) {
         return;
     }
@@ -236,7 +236,7 @@ void Pass::Init() {
 
 void Pass::ShowSavedClaims() {
     // Rewards can also be claimed without the window, all at once.
-    for (int row = 0; row < ladder->BonusRow() && row < std::ssize(passItems); ++row) {
+    for (int row = 0; row < ladder.BonusRow() && row < std::ssize(passItems); ++row) {
         for (const int track : {PassItem::FREE, PassItem::EXCLUSIVE}) {
             PassItem& item = *passItems[row];
             if (item.GetState(track) == PassItem::States::Unlocked &&
@@ -274,7 +274,7 @@ Object* Pass::GetFirstReward() const {
 // ---- Claims
 
 void Pass::RowClaimed(int row, bool isExclusive) {
-    if (row != ladder->BonusRow()) {
+    if (row != ladder.BonusRow()) {
         Player().SetPassItem(row, isExclusive, true);
     }
     if (row == 0) {
@@ -287,8 +287,8 @@ void Pass::BonusClaimed(bool isExclusive) {
         return;
     }
     TemporaryStorage& player = Player();
-    player.Crowns = player.Crowns - ladder->BonusCrowns();
-    player.SetPassItemUnlocked(ladder->BonusRow(), false);
+    player.Crowns = player.Crowns - ladder.BonusCrowns();
+    player.SetPassItemUnlocked(ladder.BonusRow(), false);
     passItems.back()->SetState(PassItem::EXCLUSIVE, PassItem::States::Locked);
     UpdateMenuProgress();
     UpdateProgress(false);
@@ -311,7 +311,7 @@ void Pass::Activate() {
         bonusBanner->GetObject().SetActive(false);
     });
     activateButton->GetObject().SetActive(false);
-    if (level == ladder->Levels() - 1) {
+    if (level == ladder.Levels() - 1) {
         windowLevelText->GetObject().SetActive(false);
         crownIcon->SetActive(true);
         UpdateProgress(false);
@@ -356,7 +356,8 @@ void Pass::RecalculateNotifications() {
         for (const Reward& reward : player.CurrentPass->rewards) {
             const bool mayClaim = !reward.isExclusive || player.PassPurchased;
             const bool isReached = player.Crowns >= reward.unlockValue;
-            if (mayClaim && isReached && !player.GetPassItem(reward.index / REWARDS_PER_ROW, reward.isExclusive)) {
+            if (mayClaim && isReached &&
+                !player.GetPassItem(reward.index / PassSO::REWARDS_PER_ROW, reward.isExclusive)) {
                 ++RewardsToClaim;
             }
         }
@@ -379,7 +380,7 @@ void Pass::SendUnlockAnalytics(int index) {
 // ---- The developer's crowns
 
 void Pass::Update() {
-    if (!pirateButton || !ladder) {
+    if (!pirateButton || ladder.Levels() == 0) {
         return;
     }
     pirateButton->GetObject().SetActive(DevelopMenuController::DebugMode);
@@ -396,8 +397,8 @@ void Pass::AddDeveloperCrowns() {
     AddCrowns(1);
     UpdateMenuProgress();
     int shown = 0;
-    for (int k = ladder->Levels() - 1; k >= 1; --k) {
-        const int crowns = ladder->TargetCrowns(k, false, false);
+    for (int k = ladder.Levels() - 1; k >= 1; --k) {
+        const int crowns = ladder.TargetCrowns(k, false, false);
         if (crowns != 0 && Player().Crowns / crowns >= 1) {
             shown = k;
             break;

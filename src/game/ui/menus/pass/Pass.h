@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/animation/Sequence.h"
@@ -114,7 +113,8 @@ private:
     std::array<Ref<Image>, 2> bannerOverlays;
     Ref<PassItem> rowTemplate;
 
-    std::optional<PassLadder> ladder;
+    /// Without levels until a season with levels starts the window.
+    PassLadder ladder;
     std::vector<Ref<PassItem>> passItems;
     bool initialized = false;
     bool activated = false;

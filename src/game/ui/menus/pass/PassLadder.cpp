@@ -5,21 +5,16 @@
 #include "game/data/definitions/PassSO.h"
 
 namespace vantorel {
-namespace {
-
-constexpr int REWARDS_PER_ROW = 2;
-
-}  // namespace
 
 PassLadder::PassLadder(const PassSO& pass) {
     const std::vector<Reward>& rewards = pass.rewards;
-    levels = std::max(0, static_cast<int>(rewards.size()) / REWARDS_PER_ROW - 1);
+    levels = std::max(0, static_cast<int>(rewards.size()) / PassSO::REWARDS_PER_ROW - 1);
     for (int level = 0; level < levels; ++level) {
-        crownsPerLevel.push_back(rewards[level * REWARDS_PER_ROW].unlockValue);
+        crownsPerLevel.push_back(rewards[level * PassSO::REWARDS_PER_ROW].unlockValue);
     }
     // The bonus crowns are the bonus reward's own distance from the last level, so that the two cannot disagree.
     if (levels > 0) {
-        bonusCrowns = std::max(0, rewards[levels * REWARDS_PER_ROW + 1].unlockValue - crownsPerLevel.back());
+        bonusCrowns = std::max(0, rewards[levels * PassSO::REWARDS_PER_ROW + 1].unlockValue - crownsPerLevel.back());
     }
 }
 

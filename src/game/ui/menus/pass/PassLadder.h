@@ -9,6 +9,9 @@ class PassSO;
 /// The crowns that each level of a season's pass needs, and what a number of crowns reaches.
 class PassLadder {
 public:
+    /// A season without rewards: no levels, and no crowns to reach.
+    PassLadder() = default;
+
     /// Row r's free reward gives level r's crowns; the last row is the bonus, whose exclusive reward sets its crowns.
     explicit PassLadder(const PassSO& pass);
 

@@ -29,11 +29,11 @@ Sequence Pass::Step(std::function<void()> call, float seconds) {
 }
 
 void Pass::UpdateProgress(bool initial) {
-    if (!ladder || passItems.empty()) {
+    if (ladder.Levels() == 0 || passItems.empty()) {
         return;
     }
-    const int levels = ladder->Levels();
-    const int to = ladder->ReachedLevel(TemporaryStorage::I->Crowns, level);
+    const int levels = ladder.Levels();
+    const int to = ladder.ReachedLevel(TemporaryStorage::I->Crowns, level);
     level = std::min(to, levels - 1);
     const int from = lastWindowLevel;
     Sequence progress = Sequence(this).Wait(PROGRESS_DELAY).Append(UpdateWindowProgress(from, to, initial));
@@ -47,7 +47,7 @@ void Pass::UpdateProgress(bool initial) {
     if (level < levels - 1 || TemporaryStorage::I->PassPurchased) {
         progress.Join(HighlightItem(level + 1));
     }
-    lastItem = std::clamp(level + 1, 0, ladder->Rows() - 1);
+    lastItem = std::clamp(level + 1, 0, ladder.Rows() - 1);
     progress.OnComplete(this, [this] { lastWindowLevel = level; });
     if (initial) {
         progress.Complete();
@@ -65,7 +65,7 @@ Sequence Pass::UpdateWindowProgress(int from, int to, bool initial) {
         }
         return bar;
     }
-    const int levels = ladder->Levels();
+    const int levels = ladder.Levels();
     const int full = GetTargetCrowns(from + 1, true, false);
     const bool goesOn = to - from > 1 || to < levels - 1 || (TemporaryStorage::I->PassPurchased && to < levels);
     if (full != lastWindowCrowns) {
@@ -99,7 +99,7 @@ Sequence Pass::UpdateWindowProgressBar(int targetCrowns, int maxCrowns) {
 }
 
 void Pass::ShowLevelNumber(int to) {
-    const int levels = ladder->Levels();
+    const int levels = ladder.Levels();
     // Rows count from 0, so the number is that of the next level's row; the last level without the pass is its own.
     const bool isBonusNext = to >= levels - 1 && TemporaryStorage::I->PassPurchased;
     windowLevelText->GetObject().SetActive(!isBonusNext);
@@ -110,7 +110,7 @@ void Pass::ShowLevelNumber(int to) {
 // ---- The home screen's button
 
 void Pass::UpdateMenuProgress() {
-    if (!ladder) {
+    if (ladder.Levels() == 0) {
         return;
     }
     const int reached = GetRelativeCrowns(level);
@@ -161,7 +161,7 @@ void Pass::ShowReached(int row, float speed) {
 }
 
 Sequence Pass::ScrollTo(int item, float speed) {
-    const int row = std::clamp(item, 0, ladder->Rows() - 1);
+    const int row = std::clamp(item, 0, ladder.Rows() - 1);
     Object& content = scrollRect->ContentObject();
     const float viewHeight = scrollRect->Viewport().RectSize().y;
     const float rowY = passItems.at(row)->Transform().position.y;

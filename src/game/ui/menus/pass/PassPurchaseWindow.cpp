@@ -129,6 +129,8 @@ void PassPurchaseWindow::Activate(bool affordable) {
         coinsHint->ShowHint();
         return;
     }
+    // Not through PayCoins, which charges first: the pass is granted before its coins go, so that a game stopped
+    // between the two saves never leaves the player charged without the pass.
     OnPurchased(IAPManager::Products::Pass, IAPManager::I->productIDs.at(IAPManager::Products::Pass));
     TemporaryStorage::I->Coins -= PRICE;
 }

@@ -24,9 +24,6 @@ namespace {
 // In seconds.
 constexpr float BUILD_STEP = 0.1f;
 
-constexpr int PLAIN_FRAME = 0;
-constexpr int PASS_FRAME = 1;
-
 }  // namespace
 
 REGISTER_COMPONENT(ProfileScreen);
@@ -109,7 +106,7 @@ void ProfileScreen::UpdateAvatar() {
         }
     }
     for (ImageFader* fader : avatarPicture) {
-        fader->FadeTo(pack ? PASS_FRAME : PLAIN_FRAME);
+        fader->FadeTo(pack ? Helper::PASS_FRAME : Helper::PLAIN_FRAME);
     }
 }
 

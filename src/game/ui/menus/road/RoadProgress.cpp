@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "game/data/definitions/Catalogue.h"
 
 namespace vantorel::RoadProgress {
 namespace {
@@ -39,9 +40,10 @@ std::string FormatSavedHeight(float height) {
 }
 
 int HighestRank(std::span<const Reward> rewards, int trophies) {
-    for (int index = static_cast<int>(rewards.size()) - REWARDS_PER_RANK; index >= 0; index -= REWARDS_PER_RANK) {
+    for (int index = static_cast<int>(rewards.size()) - Catalogue::REWARDS_PER_RANK; index >= 0;
+         index -= Catalogue::REWARDS_PER_RANK) {
         if (rewards[static_cast<std::size_t>(index)].unlockValue <= trophies) {
-            return index / REWARDS_PER_RANK;
+            return index / Catalogue::REWARDS_PER_RANK;
         }
     }
     return -1;
@@ -57,8 +59,8 @@ float FillTarget(std::span<const Reward> rewards, std::span<const float> rankPos
         return from;
     }
     const float to = rankPositions[at + 1];
-    const auto lowValue = static_cast<float>(rewards[at * REWARDS_PER_RANK].unlockValue);
-    const auto highValue = static_cast<float>(rewards[(at + 1) * REWARDS_PER_RANK].unlockValue);
+    const auto lowValue = static_cast<float>(rewards[at * Catalogue::REWARDS_PER_RANK].unlockValue);
+    const auto highValue = static_cast<float>(rewards[(at + 1) * Catalogue::REWARDS_PER_RANK].unlockValue);
     const float perTrophy = (to - from) / (highValue - lowValue);
     return from + perTrophy * (static_cast<float>(trophies) - lowValue);
 }
@@ -71,7 +73,7 @@ int ClaimableCount(std::span<const Reward> rewards, int trophies, bool passPurch
         if (reward.unlockValue > trophies) {
             break;
         }
-        const bool exclusive = index % REWARDS_PER_RANK == 1;
+        const bool exclusive = index % Catalogue::REWARDS_PER_RANK == 1;
         if (!reward.content.empty() && !claimed(static_cast<int>(index)) && (!exclusive || passPurchased)) {
             ++count;
         }

@@ -14,9 +14,6 @@ namespace vantorel {
 /// special text says. A rank r is the pair of rewards 2r (free) and 2r + 1 (exclusive).
 namespace RoadProgress {
 
-/// The free reward of each rank and the exclusive one come in pairs.
-inline constexpr int REWARDS_PER_RANK = 2;
-
 /// Field `index` of a comma-separated text; empty when the text has fewer fields.
 std::string_view SpecialField(std::string_view text, std::size_t index);
 

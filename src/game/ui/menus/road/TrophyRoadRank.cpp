@@ -35,11 +35,11 @@ int PassLevel(const TemporaryStorage& player) {
     }
     const std::vector<Reward>& rewards = player.CurrentPass->rewards;
     int level = 0;
-    for (std::size_t index = 0; index < rewards.size(); index += RoadProgress::REWARDS_PER_RANK) {
+    for (std::size_t index = 0; index < rewards.size(); index += Catalogue::REWARDS_PER_RANK) {
         if (rewards[index].unlockValue > player.Crowns) {
             break;
         }
-        level = static_cast<int>(index / RoadProgress::REWARDS_PER_RANK);
+        level = static_cast<int>(index / Catalogue::REWARDS_PER_RANK);
     }
     return level;
 }
@@ -92,7 +92,7 @@ void TrophyRoadRank::Setup(int levelRank, const Reward& free, const Reward& excl
                 exclusive, [this] { ExclusiveClaimed(); }, -1);
         }
     }
-    object->size.y = TrophyRoadScreen::I->GetRankHeight(RoadProgress::REWARDS_PER_RANK * Index);
+    object->size.y = TrophyRoadScreen::I->GetRankHeight(Catalogue::REWARDS_PER_RANK * Index);
     Helper::SetText(labelText.Get(), Helper::FormatNumber(free.unlockValue));
     SetUnlocked(reached, true);
 }
@@ -137,7 +137,7 @@ void TrophyRoadRank::SendReachedEvent() const {
     const auto upgraded = std::ranges::count_if(clubs, [](const Club* club) { return club->level > 1; });
     const auto upgradable =
         std::ranges::count_if(clubs, [](const Club* club) { return club->level < club->GetLevelAfterUpgrades(); });
-    AnalyticsController::Send("trophy_road", {{"level", freeReward->index / RoadProgress::REWARDS_PER_RANK},
+    AnalyticsController::Send("trophy_road", {{"level", freeReward->index / Catalogue::REWARDS_PER_RANK},
                                               {"coins", static_cast<int>(player.Coins)},
                                               {"chests", chests},
                                               {"clubsupg", static_cast<int>(upgraded)},

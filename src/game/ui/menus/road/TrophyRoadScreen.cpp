@@ -25,7 +25,6 @@ namespace vantorel {
 namespace {
 
 constexpr const char* PROGRESS_KEY = "trophy_road_progress";
-constexpr int PER_RANK = RoadProgress::REWARDS_PER_RANK;
 constexpr std::size_t FIELD_OPPONENT_TROPHIES = 0;
 constexpr std::size_t FIELD_SKIN_CHANCE = 1;
 constexpr int NO_PERCENTAGE = std::numeric_limits<int>::max();
@@ -105,12 +104,12 @@ void TrophyRoadScreen::Destroyed() {
 
 void TrophyRoadScreen::MeasureRoad() {
     const std::vector<Reward>& road = Road();
-    if (road.size() % PER_RANK != 0) {
+    if (road.size() % Catalogue::REWARDS_PER_RANK != 0) {
         Log::Error("The trophy road has {} rewards, which do not come in pairs", road.size());
     }
     Object& content = scroll->ContentObject();
     for (int rank = 0; rank < RankCount(); ++rank) {
-        const Reward& free = road[static_cast<std::size_t>(rank) * PER_RANK];
+        const Reward& free = road[static_cast<std::size_t>(rank) * Catalogue::REWARDS_PER_RANK];
         if (free.ContainsLevel()) {
             ranksWithLevels.push_back(rank);
             const std::string_view special = free.specialChestContentFunction;
@@ -120,14 +119,14 @@ void TrophyRoadScreen::MeasureRoad() {
             chestSkinChances.emplace_back(
                 free.unlockValue, RoadProgress::ParseIntOr(RoadProgress::SpecialField(special, FIELD_SKIN_CHANCE), 0));
         }
-        content.size.y += GetRankHeight(rank * PER_RANK);
+        content.size.y += GetRankHeight(rank * Catalogue::REWARDS_PER_RANK);
         rankPositions.push_back(content.size.y);
     }
     content.size.y += ROAD_TOP_SPACE;
 }
 
 int TrophyRoadScreen::RankCount() const {
-    return static_cast<int>(Road().size()) / PER_RANK;
+    return static_cast<int>(Road().size()) / Catalogue::REWARDS_PER_RANK;
 }
 
 bool TrophyRoadScreen::IsLevelRank(int rank) const {
@@ -204,7 +203,7 @@ void TrophyRoadScreen::InitRank(TrophyRoadRank& rank, int index) {
     pointer.SetActive(index > 0);
     const auto levelRank = std::ranges::find(ranksWithLevels, index);
     const int ordinal = levelRank == ranksWithLevels.end() ? -1 : static_cast<int>(levelRank - ranksWithLevels.begin());
-    const auto free = static_cast<std::size_t>(index) * PER_RANK;
+    const auto free = static_cast<std::size_t>(index) * Catalogue::REWARDS_PER_RANK;
     rank.Setup(ordinal, Road().at(free), Road().at(free + 1), *rank.Pointer, FillHeight() >= pointer.position.y);
     if (std::ranges::find(activeRanks, &rank, [](const Ref<TrophyRoadRank>& row) { return row.Get(); }) ==
         activeRanks.end()) {
@@ -229,7 +228,7 @@ void TrophyRoadScreen::GetHighestUnlockedRank(const std::function<void(int rank,
         answer(-1, true);
         return;
     }
-    answer(rank, SaveFile::I->GetInt(ClaimedKey(rank * PER_RANK), 0) == 1);
+    answer(rank, SaveFile::I->GetInt(ClaimedKey(rank * Catalogue::REWARDS_PER_RANK), 0) == 1);
 }
 
 int TrophyRoadScreen::GetChestSkinChance() const {

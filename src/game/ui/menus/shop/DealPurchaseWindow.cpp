@@ -11,11 +11,6 @@
 #include "game/ui/toolkit/displays/UIPowerup.h"
 
 namespace vantorel {
-namespace {
-
-constexpr int DEAL_PRODUCT = 0;
-
-}  // namespace
 
 REGISTER_COMPONENT(DealPurchaseWindow);
 
@@ -38,7 +33,7 @@ void DealPurchaseWindow::Describe(Fields& fields) {
 void DealPurchaseWindow::Start() {
     Window::Start();
     TemporaryStorage& player = *TemporaryStorage::I;
-    const ShopProduct& product = player.shopProducts.at(DEAL_PRODUCT);
+    const ShopProduct& product = player.shopProducts.at(TemporaryStorage::DEAL_PRODUCT);
     card->Setup(
         product, [this] { SetActive(false); }, false, true);
     coins->text = Helper::FormatNumber(product.coins);

@@ -24,7 +24,6 @@ namespace vantorel {
 namespace {
 
 constexpr int PROFILE_SCREEN = 3;
-constexpr int PASS_FRAME = 1;
 constexpr float PUNCH_SCALE = 1.25f;
 constexpr float PUNCH_SECONDS = 0.1f;
 
@@ -64,7 +63,7 @@ void TopBar::UpdateAvatarAndName() {
         shineName->Stop();
         return;
     }
-    avatarFader->FadeTo(PASS_FRAME);
+    avatarFader->FadeTo(Helper::PASS_FRAME);
     playerNameText->color = Helper::I->PassBoughtColor;
     shineBorder->Play();
     shineName->Play();
