@@ -15,12 +15,18 @@ constexpr int MOST_KEPT_AT_END = 256 << 10;
 /// The decoding threads and those of a software renderer share these rather than each keeping one.
 constexpr int HEAPS = 2;
 
+/// Small blocks are not set aside in lists of their own size when freed, but merge with their free neighbours at once.
+/// A software renderer frees its buffers for a frame's draws every frame; small blocks kept apart in the holes they
+/// leave kept those holes from being reused, and the heap grew round by round.
+constexpr int KEPT_APART_UP_TO = 0;
+
 }  // namespace
 
 void KeepHeapLean() {
     mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM);
     mallopt(M_TRIM_THRESHOLD, MOST_KEPT_AT_END);
     mallopt(M_ARENA_MAX, HEAPS);
+    mallopt(M_MXFAST, KEPT_APART_UP_TO);
 }
 
 void GiveBackFreePages() {

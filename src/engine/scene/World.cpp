@@ -14,7 +14,9 @@ World::World() : Service(this) {
 void World::RunFrame(double seconds) {
     time.BeginFrame(seconds);
     RunStartSteps();
+    const int scenesBefore = root.ChildCount();
     RaiseGuarded(Load);
+    const bool isSceneNew = root.ChildCount() > scenesBefore;
     RunStartSteps();
     RaiseGuarded(FrameBegan);
     RunStartSteps();
@@ -29,8 +31,9 @@ void World::RunFrame(double seconds) {
     const bool isSceneGone = DestroyDoomed();
     RaiseGuarded(LayOut);
     RaiseGuarded(FrameEnded);
-    // Last, once the frame's end has let go of whatever the services kept of the scene.
-    if (isSceneGone) {
+    // Last, once the frame's end has let go of whatever the services kept of the scene. A scene that has come
+    // leaves the pages of its reading and building free.
+    if (isSceneGone || isSceneNew) {
         GiveBackFreePages();
     }
 }

@@ -74,7 +74,9 @@ public:
             std::vector<SceneryBatch::Chunk> chunks;
             std::ranges::move(pile.chunks | std::views::values, std::back_inserter(chunks));
             if (!chunks.empty()) {
-                made.push_back({pile.finish, {pile.vertices, std::move(chunks)}});
+                // Handed over: once in the buffer, the pile's vertices are not kept a second time while the rest
+                // of the batches and the light map are made.
+                made.push_back({pile.finish, {std::exchange(pile.vertices, {}), std::move(chunks)}});
             }
         }
         return made;
