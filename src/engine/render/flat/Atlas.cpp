@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/scene/Content.h"
 
@@ -97,10 +98,19 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
 
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
+    if (wanted.lastFrame + 1 < frame) {
+        const bool isAfterPause = Clock::I && Clock::I->RealSeconds() - lastFrameSeconds >= SETTLING_SECONDS;
+        wanted.settledFrame = isAfterPause ? frame : frame + SETTLING_FRAMES;
+    }
     wanted.lastFrame = frame;
-    if (decodesRunning < MOST_DECODES) {
+    if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
         StartDecoding(page, level);
     }
+}
+
+bool Atlas::IsSettled(int page, int level) {
+    const Level& wanted = pages[page].levels.at(level);
+    return frame >= wanted.settledFrame || !NearestLoaded(page, level);
 }
 
 void Atlas::StartDecoding(int page, int level) {
@@ -128,12 +138,16 @@ void Atlas::StartDecoding(int page, int level) {
 
 const Texture& Atlas::TextureOf(int page, int level) {
     Prepare(page, level);
-    StartDecoding(page, level);
+    if (IsSettled(page, level)) {
+        StartDecoding(page, level);
+    }
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
         // A picture that swells or shrinks past a level would otherwise hold its frame for a whole decode of the page,
         // some tens of milliseconds, and again at each level it passes.
-        if (wanted.decoding && (wanted.decodeFrame == frame || !wanted.decoding->IsDone())) {
+        const bool isPending =
+            wanted.decoding ? wanted.decodeFrame == frame || !wanted.decoding->IsDone() : !wanted.isUnreadable;
+        if (isPending) {
             // The stand-in keeps its last frame: were it marked as wanted, a tight budget would free the decode
             // instead.
             if (const Level* standIn = NearestLoaded(page, level)) {
@@ -165,10 +179,11 @@ void Atlas::WorkAhead() {
             if (laidOut.lastFrame != frame) {
                 continue;
             }
-            if (!hasUploaded && laidOut.decoding && laidOut.decoding->IsDone()) {
+            // One begun in this frame lands in the next, as it does for TextureOf.
+            if (!hasUploaded && laidOut.decoding && laidOut.decodeFrame != frame && laidOut.decoding->IsDone()) {
                 Upload(pages[page], laidOut);
                 hasUploaded = true;
-            } else if (decodesRunning < MOST_DECODES) {
+            } else if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
                 StartDecoding(page, level);
             }
         }
@@ -216,6 +231,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
         loadedBytes -= std::exchange(oldest->bytes, 0);
     }
     ++frame;
+    lastFrameSeconds = Clock::I ? Clock::I->RealSeconds() : 0;
 }
 
 }  // namespace vantorel

@@ -17,6 +17,11 @@ namespace vantorel {
 /// "textures/<name>". Only TextureOf needs GL.
 class Atlas final : public Service<Atlas> {
 public:
+    /// Some 0.13 s: longer than a picture that pops takes to pass one size, shorter than it takes to come to rest.
+    static constexpr std::uint64_t SETTLING_FRAMES = 8;
+    /// A frame drawn as long after the last one shows nothing passing: all that it asks for is at rest.
+    static constexpr double SETTLING_SECONDS = 0.13;
+
     /// Throws a ContentError.
     Atlas();
 
@@ -28,10 +33,13 @@ public:
     int LevelFor(int page, float pixelsPerUnit) const;
 
     /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
-    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in.
+    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in. A level
+    /// that another loaded level of its page could stand in for waits until it has been asked for SETTLING_FRAMES
+    /// frames in a row, unless the frame before them was drawn SETTLING_SECONDS or more earlier: a picture that pops,
+    /// swells or shrinks only passes through the sizes between.
     void Prepare(int page, int level);
 
-    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. While the level is still being
+    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. Until the level has been
     /// decoded, another level of the page that is loaded stands in for it: only a page that shows for the first time
     /// waits. A page that cannot be read logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
@@ -54,6 +62,8 @@ private:
         bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        /// From this frame on, the frames in a row that asked for it show it at rest.
+        std::uint64_t settledFrame = 0;
         /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
         std::uint64_t decodeFrame = 0;
     };
@@ -68,6 +78,8 @@ private:
     };
 
     void StartDecoding(int page, int level);
+    /// Whether it is wanted for longer than a passing size: asked for long enough, or with no stand-in.
+    bool IsSettled(int page, int level);
     /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.
     Level* NearestLoaded(int page, int level);
     void Upload(const Page& page, Level& level);
@@ -85,6 +97,8 @@ private:
 
     /// From 1, since a level that no frame has laid out has the last frame 0.
     std::uint64_t frame = 1;
+    /// Of the real clock, when the last frame was drawn.
+    double lastFrameSeconds = 0;
 };
 
 }  // namespace vantorel
