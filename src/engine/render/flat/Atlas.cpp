@@ -96,6 +96,17 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
     return level;
 }
 
+std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {
+    std::vector<int> found;
+    for (auto sprite = sprites.lower_bound(namePrefix);
+         sprite != sprites.end() && sprite->first.starts_with(namePrefix); ++sprite) {
+        found.push_back(sprite->second.page);
+    }
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
+    return found;
+}
+
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
     if (wanted.lastFrame + 1 < frame) {
@@ -110,7 +121,16 @@ void Atlas::Prepare(int page, int level) {
 
 bool Atlas::IsSettled(int page, int level) {
     const Level& wanted = pages[page].levels.at(level);
-    return frame >= wanted.settledFrame || !NearestLoaded(page, level);
+    return wanted.holds > 0 || frame >= wanted.settledFrame || !NearestLoaded(page, level);
+}
+
+void Atlas::Hold(int page, int level) {
+    ++pages[page].levels.at(level).holds;
+}
+
+void Atlas::Release(int page, int level) {
+    Level& held = pages[page].levels.at(level);
+    held.holds = std::max(0, held.holds - 1);
 }
 
 void Atlas::StartDecoding(int page, int level) {
@@ -176,6 +196,9 @@ void Atlas::WorkAhead() {
     for (int page = 0; page < std::ssize(pages); ++page) {
         for (int level = 0; level < std::ssize(pages[page].levels); ++level) {
             Level& laidOut = pages[page].levels[level];
+            if (laidOut.holds > 0 && laidOut.lastFrame != frame) {
+                Prepare(page, level);
+            }
             if (laidOut.lastFrame != frame) {
                 continue;
             }
@@ -218,7 +241,8 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             for (Level& level : page.levels) {
                 // Dropping a decode that is still running would wait for it.
                 const bool isBusy = level.decoding && !level.decoding->IsDone();
-                if (level.bytes > 0 && !isBusy && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
+                if (level.bytes > 0 && !isBusy && level.holds == 0 &&
+                    level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
                     oldest = &level;
                 }
             }

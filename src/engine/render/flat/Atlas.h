@@ -44,13 +44,22 @@ public:
     /// waits. A page that cannot be read logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
-    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared, starts decoding
-    /// those that waited their turn, and uploads one that has been decoded, so that the frame that first draws it need
-    /// not.
+    /// Keeps a level prepared in every drawn frame, and so loaded, until as many Release: for pictures that show
+    /// suddenly and should not hold the frame in which they first do.
+    void Hold(int page, int level);
+    void Release(int page, int level);
+
+    /// The pages that hold the sprites whose names begin so, each once, in order.
+    std::vector<int> PagesOf(std::string_view namePrefix) const;
+    int Levels(int page) const { return static_cast<int>(pages[page].levels.size()); }
+
+    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared or that are held,
+    /// starts decoding those that waited their turn, and uploads one that has been decoded, so that the frame that
+    /// first draws it need not.
     void WorkAhead();
 
     /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
-    /// Decoded pages count, and those still being decoded too, but these are freed only once done.
+    /// Decoded pages count, and those still being decoded too, but these are freed only once done, and held ones never.
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
@@ -64,6 +73,7 @@ private:
         std::uint64_t lastFrame = 0;
         /// From this frame on, the frames in a row that asked for it show it at rest.
         std::uint64_t settledFrame = 0;
+        int holds = 0;
         /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
         std::uint64_t decodeFrame = 0;
     };
@@ -78,7 +88,7 @@ private:
     };
 
     void StartDecoding(int page, int level);
-    /// Whether it is wanted for longer than a passing size: asked for long enough, or with no stand-in.
+    /// Whether it is wanted for longer than a passing size: held, asked for long enough, or with no stand-in.
     bool IsSettled(int page, int level);
     /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.
     Level* NearestLoaded(int page, int level);

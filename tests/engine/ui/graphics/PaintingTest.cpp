@@ -257,6 +257,33 @@ TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatSta
     EXPECT_TRUE(Atlas::I->TextureOf(other, 0).IsLive());
 }
 
+TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
+    const std::vector<int> pages = Atlas::I->PagesOf("circle");
+    ASSERT_EQ(pages, std::vector{Atlas::I->Find("circle")->page});
+    EXPECT_TRUE(Atlas::I->PagesOf("no such sprite").empty());
+    const int page = pages.front();
+    const int smallest = Atlas::I->Levels(page) - 1;
+
+    Atlas::I->Hold(page, smallest);
+    Paint("");
+    Repaint();
+    const std::size_t smallSize = Atlas::I->LoadedBytes();
+    EXPECT_GT(smallSize, 0u);
+    Atlas::I->ReleaseIdlePages(0);
+    Repaint();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
+
+    // The page shows for the first time, and need not wait for its own size.
+    Paint(R"(<Image sprite="circle"/>)");
+    EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
+
+    Atlas::I->Release(page, smallest);
+    Paint("");
+    Atlas::I->ReleaseIdlePages(0);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+}
+
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
     Triangles triangles;
     AddQuad(triangles, {{0, 0}, {200, 40}}, {{0, 0}, {1, 1}}, WHITE);
