@@ -110,13 +110,16 @@ std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
     if (wanted.lastFrame + 1 < frame) {
-        const bool isAfterPause = Clock::I && Clock::I->RealSeconds() - lastFrameSeconds >= SETTLING_SECONDS;
-        wanted.settledFrame = isAfterPause ? frame : frame + SETTLING_FRAMES;
+        wanted.settledFrame = IsAfterPause() ? frame : frame + SETTLING_FRAMES;
     }
     wanted.lastFrame = frame;
     if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
         StartDecoding(page, level);
     }
+}
+
+bool Atlas::IsAfterPause() const {
+    return Clock::I && Clock::I->RealSeconds() - lastFrameSeconds >= SETTLING_SECONDS;
 }
 
 bool Atlas::IsSettled(int page, int level) {
@@ -169,8 +172,10 @@ const Texture& Atlas::TextureOf(int page, int level) {
             wanted.decoding ? wanted.decodeFrame == frame || !wanted.decoding->IsDone() : !wanted.isUnreadable;
         if (isPending) {
             // The stand-in keeps its last frame: were it marked as wanted, a tight budget would free the decode
-            // instead.
-            if (const Level* standIn = NearestLoaded(page, level)) {
+            // instead. A held one spares the frames of a running game; one drawn after a pause holds up nothing by
+            // waiting, and would show a blur.
+            const Level* standIn = NearestLoaded(page, level);
+            if (standIn && !(standIn->holds > 0 && IsAfterPause())) {
                 return standIn->texture;
             }
         }

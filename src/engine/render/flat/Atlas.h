@@ -45,7 +45,8 @@ public:
     const Texture& TextureOf(int page, int level = 0);
 
     /// Keeps a level prepared in every drawn frame, and so loaded, until as many Release: for pictures that show
-    /// suddenly and should not hold the frame in which they first do.
+    /// suddenly and should not hold the frame in which they first do. It stands in only while frames run on, not in
+    /// one drawn after a pause.
     void Hold(int page, int level);
     void Release(int page, int level);
 
@@ -88,6 +89,8 @@ private:
     };
 
     void StartDecoding(int page, int level);
+    /// Whether this frame is drawn SETTLING_SECONDS or more after the last.
+    bool IsAfterPause() const;
     /// Whether it is wanted for longer than a passing size: held, asked for long enough, or with no stand-in.
     bool IsSettled(int page, int level);
     /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.

@@ -278,6 +278,13 @@ TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
     EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
     EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
 
+    // After a pause, as the driver draws its pictures, it waits for its own size instead.
+    Clock::I->Advance(Atlas::SETTLING_SECONDS);
+    Paint(R"(<Image sprite="circle" scale="2"/>)");
+    const Bitmap afterPause = frame;
+    Settle();
+    EXPECT_TRUE(afterPause.pixels == frame.pixels);
+
     Atlas::I->Release(page, smallest);
     Paint("");
     Atlas::I->ReleaseIdlePages(0);
