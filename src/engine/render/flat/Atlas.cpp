@@ -110,7 +110,7 @@ std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
     if (wanted.lastFrame + 1 < frame) {
-        wanted.settledFrame = IsAfterPause() ? frame : frame + SETTLING_FRAMES;
+        wanted.settledFrame = frame + SETTLING_FRAMES;
     }
     wanted.lastFrame = frame;
     if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
@@ -124,7 +124,7 @@ bool Atlas::IsAfterPause() const {
 
 bool Atlas::IsSettled(int page, int level) {
     const Level& wanted = pages[page].levels.at(level);
-    return wanted.holds > 0 || frame >= wanted.settledFrame || !NearestLoaded(page, level);
+    return wanted.holds > 0 || frame >= wanted.settledFrame || IsAfterPause() || !NearestLoaded(page, level);
 }
 
 void Atlas::Hold(int page, int level) {
@@ -175,7 +175,7 @@ const Texture& Atlas::TextureOf(int page, int level) {
             // instead. A held one spares the frames of a running game; one drawn after a pause holds up nothing by
             // waiting, and would show a blur.
             const Level* standIn = NearestLoaded(page, level);
-            if (standIn && !(standIn->holds > 0 && IsAfterPause())) {
+            if (standIn && !(standIn->holds > 0 && wanted.decoding && IsAfterPause())) {
                 return standIn->texture;
             }
         }

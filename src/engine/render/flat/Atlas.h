@@ -35,7 +35,7 @@ public:
     /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
     /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in. A level
     /// that another loaded level of its page could stand in for waits until it has been asked for SETTLING_FRAMES
-    /// frames in a row, unless the frame before them was drawn SETTLING_SECONDS or more earlier: a picture that pops,
+    /// frames in a row, or is asked for in a frame drawn SETTLING_SECONDS or more after the last: a picture that pops,
     /// swells or shrinks only passes through the sizes between.
     void Prepare(int page, int level);
 
@@ -72,7 +72,7 @@ private:
         bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
-        /// From this frame on, the frames in a row that asked for it show it at rest.
+        /// From this frame on, the frames in a row that ask for it show it at rest.
         std::uint64_t settledFrame = 0;
         int holds = 0;
         /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
@@ -91,7 +91,8 @@ private:
     void StartDecoding(int page, int level);
     /// Whether this frame is drawn SETTLING_SECONDS or more after the last.
     bool IsAfterPause() const;
-    /// Whether it is wanted for longer than a passing size: held, asked for long enough, or with no stand-in.
+    /// Whether it is wanted for longer than a passing size: held, asked for long enough or after a pause, or with no
+    /// stand-in.
     bool IsSettled(int page, int level);
     /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.
     Level* NearestLoaded(int page, int level);

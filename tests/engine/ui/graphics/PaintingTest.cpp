@@ -247,7 +247,7 @@ TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatSta
 
     // A frame drawn after a pause, as the driver draws its pictures, has seen nothing pass.
     circle.GetObject().scale = Vec3(0.5f);
-    Clock::I->Advance(Atlas::SETTLING_SECONDS);
+    Clock::I->Advance(1);
     Repaint();
     EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize + halfSize / 4);
 
@@ -279,8 +279,8 @@ TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
     EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
 
     // After a pause, as the driver draws its pictures, it waits for its own size instead.
-    Clock::I->Advance(Atlas::SETTLING_SECONDS);
-    Paint(R"(<Image sprite="circle" scale="2"/>)");
+    Clock::I->Advance(1);
+    Repaint();
     const Bitmap afterPause = frame;
     Settle();
     EXPECT_TRUE(afterPause.pixels == frame.pixels);
