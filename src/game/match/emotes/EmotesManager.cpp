@@ -13,10 +13,13 @@ REGISTER_COMPONENT(EmotesManager);
 void EmotesManager::Create() {
     I = this;
     // An emote shows suddenly, and the pages of its parts, decoded only then, would hold that frame for tens of
-    // milliseconds each. At their smallest they cost little to keep, and stand in while its own size is decoded.
+    // milliseconds each. Their two smallest sizes together take a thirteenth of the full one's memory, and are the
+    // sizes that the bubbles of opponents further off show; the nearer stands in while an emote's own size is decoded.
     for (const int page : Atlas::I->PagesOf(FIGURE_PARTS)) {
-        heldParts.emplace_back(page, Atlas::I->Levels(page) - 1);
-        Atlas::I->Hold(page, heldParts.back().second);
+        for (int level = std::max(0, Atlas::I->Levels(page) - 2); level < Atlas::I->Levels(page); ++level) {
+            heldParts.emplace_back(page, level);
+            Atlas::I->Hold(page, level);
+        }
     }
 }
 
