@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/flat/Atlas.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/data/definitions/Catalogue.h"
+#include "game/match/emotes/EmotesManager.h"
 #include "support/InterfaceTest.h"
 
 namespace vantorel {
@@ -48,6 +52,22 @@ TEST_F(FiguresTest, EveryEmoteShowsItsMoodInThePreviewAndPlaysFromCalmToAnEnd) {
         RunSeconds(1);
         EXPECT_FALSE(rig.IsPlaying());
     }
+}
+
+TEST_F(FiguresTest, EveryEmoteIsDrawnFromThePagesOfThePartsThatStayLoaded) {
+    const std::vector<int> kept = atlas.PagesOf(EmotesManager::FIGURE_PARTS);
+    Object& canvas = Show("<Rig name='Rig'/>");
+    Rig& rig = *canvas.Find("Rig")->Get<Rig>();
+    std::set<std::string> elsewhere;
+    for (const Emote* emote : catalogue.emotes) {
+        rig.Load("emotes/" + emote->group);
+        for (const Image* image : canvas.GetAllInChildren<Image>(Search::IncludeInactive)) {
+            if (image->sprite && !std::ranges::binary_search(kept, image->sprite->page)) {
+                elsewhere.insert(emote->name + ": " + image->sprite->name);
+            }
+        }
+    }
+    EXPECT_THAT(elsewhere, testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/scene/Content.h"
 
@@ -95,12 +96,44 @@ int Atlas::LevelFor(int page, float pixelsPerUnit) const {
     return level;
 }
 
+std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {
+    std::vector<int> found;
+    for (auto sprite = sprites.lower_bound(namePrefix);
+         sprite != sprites.end() && sprite->first.starts_with(namePrefix); ++sprite) {
+        found.push_back(sprite->second.page);
+    }
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
+    return found;
+}
+
 void Atlas::Prepare(int page, int level) {
     Level& wanted = pages[page].levels.at(level);
+    if (wanted.lastFrame + 1 < frame) {
+        wanted.settledFrame = frame + SETTLING_FRAMES;
+    }
     wanted.lastFrame = frame;
-    if (decodesRunning < MOST_DECODES) {
+    if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
         StartDecoding(page, level);
     }
+}
+
+bool Atlas::IsAfterPause() const {
+    return Clock::I && Clock::I->RealSeconds() - lastFrameSeconds >= SETTLING_SECONDS;
+}
+
+bool Atlas::IsSettled(int page, int level) {
+    const Level& wanted = pages[page].levels.at(level);
+    return wanted.holds > 0 || frame >= wanted.settledFrame || IsAfterPause() || !NearestLoaded(page, level);
+}
+
+void Atlas::Hold(int page, int level) {
+    ++pages[page].levels.at(level).holds;
+}
+
+void Atlas::Release(int page, int level) {
+    Level& held = pages[page].levels.at(level);
+    held.holds = std::max(0, held.holds - 1);
 }
 
 void Atlas::StartDecoding(int page, int level) {
@@ -128,15 +161,21 @@ void Atlas::StartDecoding(int page, int level) {
 
 const Texture& Atlas::TextureOf(int page, int level) {
     Prepare(page, level);
-    StartDecoding(page, level);
+    if (IsSettled(page, level)) {
+        StartDecoding(page, level);
+    }
     Level& wanted = pages[page].levels.at(level);
     if (!wanted.texture.IsLive()) {
         // A picture that swells or shrinks past a level would otherwise hold its frame for a whole decode of the page,
         // some tens of milliseconds, and again at each level it passes.
-        if (wanted.decoding && (wanted.decodeFrame == frame || !wanted.decoding->IsDone())) {
+        const bool isPending =
+            wanted.decoding ? wanted.decodeFrame == frame || !wanted.decoding->IsDone() : !wanted.isUnreadable;
+        if (isPending) {
             // The stand-in keeps its last frame: were it marked as wanted, a tight budget would free the decode
-            // instead.
-            if (const Level* standIn = NearestLoaded(page, level)) {
+            // instead. A held one spares the frames of a running game; one drawn after a pause holds up nothing by
+            // waiting, and would show a blur.
+            const Level* standIn = NearestLoaded(page, level);
+            if (standIn && !(standIn->holds > 0 && wanted.decoding && IsAfterPause())) {
                 return standIn->texture;
             }
         }
@@ -162,13 +201,17 @@ void Atlas::WorkAhead() {
     for (int page = 0; page < std::ssize(pages); ++page) {
         for (int level = 0; level < std::ssize(pages[page].levels); ++level) {
             Level& laidOut = pages[page].levels[level];
+            if (laidOut.holds > 0 && laidOut.lastFrame != frame) {
+                Prepare(page, level);
+            }
             if (laidOut.lastFrame != frame) {
                 continue;
             }
-            if (!hasUploaded && laidOut.decoding && laidOut.decoding->IsDone()) {
+            // One begun in this frame lands in the next, as it does for TextureOf.
+            if (!hasUploaded && laidOut.decoding && laidOut.decodeFrame != frame && laidOut.decoding->IsDone()) {
                 Upload(pages[page], laidOut);
                 hasUploaded = true;
-            } else if (decodesRunning < MOST_DECODES) {
+            } else if (decodesRunning < MOST_DECODES && IsSettled(page, level)) {
                 StartDecoding(page, level);
             }
         }
@@ -203,7 +246,8 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             for (Level& level : page.levels) {
                 // Dropping a decode that is still running would wait for it.
                 const bool isBusy = level.decoding && !level.decoding->IsDone();
-                if (level.bytes > 0 && !isBusy && level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
+                if (level.bytes > 0 && !isBusy && level.holds == 0 &&
+                    level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
                     oldest = &level;
                 }
             }
@@ -216,6 +260,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
         loadedBytes -= std::exchange(oldest->bytes, 0);
     }
     ++frame;
+    lastFrameSeconds = Clock::I ? Clock::I->RealSeconds() : 0;
 }
 
 }  // namespace vantorel

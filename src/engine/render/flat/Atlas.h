@@ -17,6 +17,11 @@ namespace vantorel {
 /// "textures/<name>". Only TextureOf needs GL.
 class Atlas final : public Service<Atlas> {
 public:
+    /// Some 0.13 s: longer than a picture that pops takes to pass one size, shorter than it takes to come to rest.
+    static constexpr std::uint64_t SETTLING_FRAMES = 8;
+    /// A frame drawn as long after the last one shows nothing passing: all that it asks for is at rest.
+    static constexpr double SETTLING_SECONDS = 0.13;
+
     /// Throws a ContentError.
     Atlas();
 
@@ -28,21 +33,34 @@ public:
     int LevelFor(int page, float pixelsPerUnit) const;
 
     /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
-    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in.
+    /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in. A level
+    /// that another loaded level of its page could stand in for waits until it has been asked for SETTLING_FRAMES
+    /// frames in a row, or is asked for in a frame drawn SETTLING_SECONDS or more after the last: a picture that pops,
+    /// swells or shrinks only passes through the sizes between.
     void Prepare(int page, int level);
 
-    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. While the level is still being
+    /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. Until the level has been
     /// decoded, another level of the page that is loaded stands in for it: only a page that shows for the first time
     /// waits. A page that cannot be read logs an error and is clear.
     const Texture& TextureOf(int page, int level = 0);
 
-    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared, starts decoding
-    /// those that waited their turn, and uploads one that has been decoded, so that the frame that first draws it need
-    /// not.
+    /// Keeps a level prepared in every drawn frame, and so loaded, until as many Release: for pictures that show
+    /// suddenly and should not hold the frame in which they first do. It stands in only while frames run on, not in
+    /// one drawn after a pause.
+    void Hold(int page, int level);
+    void Release(int page, int level);
+
+    /// The pages that hold the sprites whose names begin so, each once, in order.
+    std::vector<int> PagesOf(std::string_view namePrefix) const;
+    int Levels(int page) const { return static_cast<int>(pages[page].levels.size()); }
+
+    /// Once for each drawn frame, before ReleaseIdlePages: of the levels that this frame prepared or that are held,
+    /// starts decoding those that waited their turn, and uploads one that has been decoded, so that the frame that
+    /// first draws it need not.
     void WorkAhead();
 
     /// Once for each drawn frame: frees the pages that have been idle longest while all take more than `budgetBytes`.
-    /// Decoded pages count, and those still being decoded too, but these are freed only once done.
+    /// Decoded pages count, and those still being decoded too, but these are freed only once done, and held ones never.
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
@@ -54,6 +72,9 @@ private:
         bool isUnreadable = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        /// From this frame on, the frames in a row that ask for it show it at rest.
+        std::uint64_t settledFrame = 0;
+        int holds = 0;
         /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
         std::uint64_t decodeFrame = 0;
     };
@@ -68,6 +89,11 @@ private:
     };
 
     void StartDecoding(int page, int level);
+    /// Whether this frame is drawn SETTLING_SECONDS or more after the last.
+    bool IsAfterPause() const;
+    /// Whether it is wanted for longer than a passing size: held, asked for long enough or after a pause, or with no
+    /// stand-in.
+    bool IsSettled(int page, int level);
     /// The loaded level of the page nearest to `level`, the sharper of two as near; none when no level is loaded.
     Level* NearestLoaded(int page, int level);
     void Upload(const Page& page, Level& level);
@@ -85,6 +111,8 @@ private:
 
     /// From 1, since a level that no frame has laid out has the last frame 0.
     std::uint64_t frame = 1;
+    /// Of the real clock, when the last frame was drawn.
+    double lastFrameSeconds = 0;
 };
 
 }  // namespace vantorel

@@ -1,4 +1,5 @@
 #include "engine/platform/AppWindow.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/flat/Atlas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/InterfacePainter.h"
@@ -31,6 +32,13 @@ protected:
         painter.Collect();
         painter.Paint();
         frame = Gpu::ReadFrame(SCREEN);
+    }
+
+    /// Until a size that has just been drawn is decoded and loaded.
+    void Settle() {
+        for (std::uint64_t frame = 0; frame <= Atlas::SETTLING_FRAMES; ++frame) {
+            Repaint();
+        }
     }
 
     /// In canvas units from the centre, y up.
@@ -188,6 +196,7 @@ TEST_F(PaintingTest, PagesLoadWhenDrawnAndIdleOnesAreFreed) {
     Paint(R"(<Image sprite="circle"/>)");
     const std::size_t halfSize = Atlas::I->LoadedBytes();
     Object& canvas = Paint(R"(<Image sprite="circle" scale="2"/>)");
+    Settle();
     EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize);
 
     Atlas::I->ReleaseIdlePages(4 * halfSize);
@@ -204,6 +213,7 @@ TEST_F(PaintingTest, HiddenPagesAreDecodedAheadWithinTheBudget) {
     ASSERT_GT(halfSize, 0u);
 
     Paint(R"(<Image sprite="circle" scale="2"/><Image anchor="Fill" color="#000000"/><Image sprite="circle"/>)");
+    Settle();
     EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize);
     EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
 
@@ -212,18 +222,73 @@ TEST_F(PaintingTest, HiddenPagesAreDecodedAheadWithinTheBudget) {
     EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize);
 }
 
-TEST_F(PaintingTest, ALevelBeingDecodedIsStoodInForByOneOfThePageThatIsLoaded) {
-    Paint(R"(<Image sprite="circle"/>)");
+TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatStaysIsDecoded) {
+    Object& canvas = Paint(R"(<Image sprite="circle"/>)");
+    const std::size_t halfSize = Atlas::I->LoadedBytes();
     const int page = Atlas::I->Find("circle")->page;
     const Texture& small = Atlas::I->TextureOf(page, 1);
-    // The sharper level's decode begins in this frame: the frame goes on with the level that is loaded.
-    EXPECT_EQ(&Atlas::I->TextureOf(page, 0), &small);
-    Atlas::I->ReleaseIdlePages(SIZE_MAX);
+    Image& circle = *canvas.Child(1).Get<Image>();
+
+    // A pop that passes the sharper level, twice, and a frame at rest in between.
+    for (const float scale : {1.5f, 2.0f, 1.0f, 2.0f}) {
+        circle.GetObject().scale = Vec3(scale);
+        Repaint();
+        EXPECT_EQ(At({0, 0}), WHITE_PIXEL) << scale;
+    }
+    for (std::uint64_t frame = 1; frame < Atlas::SETTLING_FRAMES; ++frame) {
+        Repaint();
+    }
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize);
+
+    // Staying at that size, it is decoded, and lands in the next frame.
+    Repaint();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize);
     EXPECT_NE(&Atlas::I->TextureOf(page, 0), &small);
+
+    // A frame drawn after a pause, as the driver draws its pictures, has seen nothing pass.
+    circle.GetObject().scale = Vec3(0.5f);
+    Clock::I->Advance(1);
+    Repaint();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize + 4 * halfSize + halfSize / 4);
+
     // A page with no level loaded has nothing to stand in, so its first frame waits for it.
     const int other = Atlas::I->Find("rays")->page;
     ASSERT_NE(other, page);
     EXPECT_TRUE(Atlas::I->TextureOf(other, 0).IsLive());
+}
+
+TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
+    const std::vector<int> pages = Atlas::I->PagesOf("circle");
+    ASSERT_EQ(pages, std::vector{Atlas::I->Find("circle")->page});
+    EXPECT_TRUE(Atlas::I->PagesOf("no such sprite").empty());
+    const int page = pages.front();
+    const int smallest = Atlas::I->Levels(page) - 1;
+
+    Atlas::I->Hold(page, smallest);
+    Paint("");
+    Repaint();
+    const std::size_t smallSize = Atlas::I->LoadedBytes();
+    EXPECT_GT(smallSize, 0u);
+    Atlas::I->ReleaseIdlePages(0);
+    Repaint();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
+
+    // The page shows for the first time, and need not wait for its own size.
+    Paint(R"(<Image sprite="circle"/>)");
+    EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), smallSize);
+
+    // After a pause, as the driver draws its pictures, it waits for its own size instead.
+    Clock::I->Advance(1);
+    Repaint();
+    const Bitmap afterPause = frame;
+    Settle();
+    EXPECT_TRUE(afterPause.pixels == frame.pixels);
+
+    Atlas::I->Release(page, smallest);
+    Paint("");
+    Atlas::I->ReleaseIdlePages(0);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
 }
 
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
