@@ -83,6 +83,7 @@ nlohmann::json Content::ReadJson(std::string_view address) const {
 }
 
 const XmlNode& Content::ReadXml(const std::string& address) {
+    const std::scoped_lock guard(documentsGuard);
     auto found = documents.find(address);
     if (found == documents.end()) {
         found = documents.emplace(address, XmlNode::Parse(Read(address), address)).first;
