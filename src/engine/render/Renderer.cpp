@@ -51,6 +51,19 @@ void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
     }
 }
 
+void Renderer::Prepare() {
+    const bool modelsCame = Model::All().size() != preparedModels || Model::Newest() != preparedNewest;
+    preparedModels = Model::All().size();
+    preparedNewest = Model::Newest();
+    if (modelsCame) {
+        picturesLoaded = false;
+    } else if (!std::exchange(picturesLoaded, true)) {
+        LoadAhead();
+    } else {
+        scenery.Refresh(Environment::Current().light);
+    }
+}
+
 Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
     const FrameTarget target(size);
     target.Bind();
