@@ -56,9 +56,18 @@ void Renderer::Prepare() {
     preparedModels = Model::All().size();
     preparedNewest = Model::Newest();
     if (modelsCame) {
-        picturesLoaded = false;
-    } else if (!std::exchange(picturesLoaded, true)) {
+        prepared = Prepared::Nothing;
+    } else if (prepared == Prepared::Nothing) {
         LoadAhead();
+        prepared = Prepared::Pictures;
+    } else if (prepared == Prepared::Pictures) {
+        // Some are made in code, such as an island's, and cost as much as the merging.
+        for (Model* model : Model::All()) {
+            if (model->IsMerged()) {
+                model->GetMesh();
+            }
+        }
+        prepared = Prepared::Meshes;
     } else {
         scenery.Refresh(Environment::Current().light);
     }

@@ -33,7 +33,8 @@ public:
 
     /// In place of Draw while something covers the whole window: does ahead what the first frame to show the world
     /// again would, a share a frame, so that frame does not do it all at once. The frame in which models come, busy
-    /// with building them, is left alone; the next loads their pictures, and the one after bakes the static scenery.
+    /// with building them, is left alone; the next loads their pictures, the one after makes the meshes of the static
+    /// scenery, and the next merges it.
     void Prepare();
 
     /// Frees what it keeps for models that have gone, as a course's have once it unloads: the menu that follows covers
@@ -59,10 +60,10 @@ private:
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
 
-    /// What Prepare last saw and did.
+    /// What Prepare last saw, and has done since.
     std::size_t preparedModels = 0;
     const Model* preparedNewest = nullptr;
-    bool picturesLoaded = false;
+    enum class Prepared { Nothing, Pictures, Meshes } prepared = Prepared::Nothing;
 
     StaticScenery scenery;
     SurfacePainter painter;

@@ -189,7 +189,7 @@ TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
     EXPECT_EQ(painted, 2);
 }
 
-TEST_F(RendererTest, BehindACoveredScreenLoadsPicturesAndThenMergesSceneryAFrameAfterTheirModelsCome) {
+TEST_F(RendererTest, BehindACoveredScreenLoadsPicturesAndThenMakesMeshesOneAFrameOnceTheirModelsHaveCome) {
     Object& scene = Stage(R"(<Model name="Sign" static="true"><part shape="Plane" size="8"/></Model>)", "");
     Model& sign = *scene.Find("Sign")->Get<Model>();
     int painted = 0;
