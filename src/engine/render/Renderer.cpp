@@ -51,6 +51,28 @@ void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
     }
 }
 
+void Renderer::Prepare() {
+    const bool modelsCame = Model::All().size() != preparedModels || Model::Newest() != preparedNewest;
+    preparedModels = Model::All().size();
+    preparedNewest = Model::Newest();
+    if (modelsCame) {
+        prepared = Prepared::Nothing;
+    } else if (prepared == Prepared::Nothing) {
+        LoadAhead();
+        prepared = Prepared::Pictures;
+    } else if (prepared == Prepared::Pictures) {
+        // Some are made in code, such as an island's, and cost as much as the merging.
+        for (Model* model : Model::All()) {
+            if (model->IsMerged()) {
+                model->GetMesh();
+            }
+        }
+        prepared = Prepared::Meshes;
+    } else {
+        scenery.Refresh(Environment::Current().light);
+    }
+}
+
 Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
     const FrameTarget target(size);
     target.Bind();

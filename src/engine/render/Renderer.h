@@ -31,6 +31,12 @@ public:
     /// Once every usual shader has been built.
     bool IsWarm() const { return painter.IsWarm(); }
 
+    /// In place of Draw while something covers the whole window: does ahead what the first frame to show the world
+    /// again would, a share a frame, so that frame does not do it all at once. The frame in which models come, busy
+    /// with building them, is left alone; the next loads their pictures, the one after makes the meshes of the static
+    /// scenery, and the next merges it.
+    void Prepare();
+
     /// Frees what it keeps for models that have gone, as a course's have once it unloads: the menu that follows covers
     /// the screen and never has the world drawn again until the next course. Call it once a frame.
     void ReleaseGone() { scenery.ReleaseGone(); }
@@ -53,6 +59,11 @@ private:
     void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows);
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
+
+    /// What Prepare last saw, and has done since.
+    std::size_t preparedModels = 0;
+    const Model* preparedNewest = nullptr;
+    enum class Prepared { Nothing, Pictures, Meshes } prepared = Prepared::Nothing;
 
     StaticScenery scenery;
     SurfacePainter painter;

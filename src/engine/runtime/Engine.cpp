@@ -142,6 +142,8 @@ void Engine::Draw() {
     interface.Collect();
     if (!interface.CoversScreen()) {
         services->renderer.Draw(size, interface.Collected().CoveredRows());
+    } else {
+        services->renderer.Prepare();
     }
     interface.Paint();
     services->consoleView.Draw();

@@ -83,11 +83,17 @@ nlohmann::json Content::ReadJson(std::string_view address) const {
 }
 
 const XmlNode& Content::ReadXml(const std::string& address) {
-    auto found = documents.find(address);
-    if (found == documents.end()) {
-        found = documents.emplace(address, XmlNode::Parse(Read(address), address)).first;
+    {
+        const std::scoped_lock guard(documentsGuard);
+        if (const auto found = documents.find(address); found != documents.end()) {
+            return found->second;
+        }
     }
-    return found->second;
+    // Parsed outside the lock, which would otherwise hold up the frame while a scene's files are read beside it. Of
+    // two readers of the same file, the first to finish has its tree kept.
+    XmlNode parsed = XmlNode::Parse(Read(address), address);
+    const std::scoped_lock guard(documentsGuard);
+    return documents.try_emplace(address, std::move(parsed)).first->second;
 }
 
 }  // namespace vantorel

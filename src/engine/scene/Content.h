@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,13 @@ public:
     std::string Read(std::string_view address) const;
     nlohmann::json ReadJson(std::string_view address) const;
 
-    /// Parsed once and kept.
+    /// Parsed once and kept. Scenes are also read on threads of their own.
     const XmlNode& ReadXml(const std::string& address);
 
 private:
     std::filesystem::path folder;
     std::map<std::string, XmlNode> documents;
+    std::mutex documentsGuard;
 };
 
 }  // namespace vantorel

@@ -1,7 +1,9 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Guarded.h"
+#include "engine/platform/BackgroundTask.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/scene/World.h"
 
@@ -25,13 +27,23 @@ Object* Scenes::Find(std::string_view name) const {
 }
 
 void Scenes::Load(const Tracked* owner, std::string address, Loaded loaded) {
-    requests.push_back({owner, [this, address] { return LoadNow(address); }, std::move(loaded)});
+    // Shared, as a request must be copyable; a request that lapses waits for its work.
+    auto expanding = std::make_shared<BackgroundTask<XmlNode>>(
+        [address] { return ExpandTemplates(Content::I->ReadXml(address + ".xml")); });
+    requests.push_back(
+        {owner,
+         [address, expanding] { return Place(address, [&expanding] { return BuildExpandedTree(expanding->Take()); }); },
+         std::move(loaded)});
 }
 
 Object* Scenes::LoadNow(const std::string& address) {
+    return Place(address, [&address] { return BuildTree(Content::I->ReadXml(address + ".xml")); });
+}
+
+Object* Scenes::Place(const std::string& address, const std::function<std::unique_ptr<Object>()>& build) {
     Object* scene = nullptr;
     Guarded([&] {
-        std::unique_ptr<Object> tree = BuildTree(Content::I->ReadXml(address + ".xml"));
+        std::unique_ptr<Object> tree = build();
         tree->name = std::filesystem::path(address).filename();
         scene = &World::I->Root().AddChild(std::move(tree));
     });

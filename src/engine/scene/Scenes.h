@@ -22,8 +22,9 @@ public:
     /// The loaded scene of that name.
     Object* Find(std::string_view name) const;
 
-    /// Loads at the start of a later frame, one request a frame. `loaded` runs after the scene's creation steps and
-    /// before its start steps. The request lapses if its owner is destroyed first.
+    /// Loads at the start of a later frame, one request a frame. The file is read and its templates are worked out
+    /// on a thread of their own until then, so that frame only makes the objects. `loaded` runs after the scene's
+    /// creation steps and before its start steps. The request lapses if its owner is destroyed first.
     void Load(const Tracked* owner, std::string address, Loaded loaded);
 
     /// For the first scene, which no frame precedes.
@@ -41,6 +42,9 @@ private:
         std::function<Object*()> build;
         Loaded loaded;
     };
+
+    /// Names the tree after its file and adds it to the world.
+    static Object* Place(const std::string& address, const std::function<std::unique_ptr<Object>()>& build);
 
     void ServeRequest();
 

@@ -105,7 +105,11 @@ public:
         for (const XmlNode& child : source.children) {
             AddExpanded(node, child, values, nesting);
         }
-        return node.Attribute("template") ? ApplyTemplate(std::move(node), nesting) : node;
+        // Not a conditional expression: its plain branch would copy the whole subtree at every level.
+        if (node.Attribute("template")) {
+            return ApplyTemplate(std::move(node), nesting);
+        }
+        return node;
     }
 
 private:

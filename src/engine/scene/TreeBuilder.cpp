@@ -142,7 +142,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Object> BuildTree(const XmlNode& root) {
-    XmlNode expanded = ExpandTemplates(root);
+    return BuildExpandedTree(ExpandTemplates(root));
+}
+
+std::unique_ptr<Object> BuildExpandedTree(XmlNode expanded) {
     if (expanded.name != "Scene" && !MakesObject(expanded)) {
         expanded.where.Fail(fmt::format("expected <Scene> or an object, not <{}>", expanded.name));
     }

@@ -12,4 +12,7 @@ class Object;
 /// Throws a ContentError.
 std::unique_ptr<Object> BuildTree(const XmlNode& root);
 
+/// The same for a tree whose templates ExpandTemplates has already worked out.
+std::unique_ptr<Object> BuildExpandedTree(XmlNode expanded);
+
 }  // namespace vantorel

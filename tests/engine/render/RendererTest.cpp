@@ -189,6 +189,29 @@ TEST_F(RendererTest, LoadsThePicturesOfWhatIsOnButOutOfSight) {
     EXPECT_EQ(painted, 2);
 }
 
+TEST_F(RendererTest, BehindACoveredScreenLoadsPicturesAndThenMakesMeshesOneAFrameOnceTheirModelsHaveCome) {
+    Object& scene = Stage(R"(<Model name="Sign" static="true"><part shape="Plane" size="8"/></Model>)", "");
+    Model& sign = *scene.Find("Sign")->Get<Model>();
+    int painted = 0;
+    sign.material.texture = SurfaceTexture([&painted] {
+        ++painted;
+        return Bitmap(1, 1, RED);
+    });
+    int made = 0;
+    sign.SetMeshLater([&made, plane = sign.GetMesh()] {
+        ++made;
+        return plane;
+    });
+    const std::pair<int, int> afterEachFrame[] = {{0, 0}, {1, 0}, {1, 1}, {1, 1}};
+    for (const auto& [pictures, meshes] : afterEachFrame) {
+        renderer.Prepare();
+        EXPECT_EQ(painted, pictures);
+        EXPECT_EQ(made, meshes);
+    }
+    EXPECT_EQ(SeenAt({0, 0, 0}), RED);
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(RendererTest, PhotographsAreSmoothedFrames) {
     Stage(R"(<Model position="0 1 0" rotation="0 20 0" color="#000000"><part shape="Plane" size="3"/></Model>)");
     const Bitmap hard = Frame();
