@@ -122,6 +122,12 @@ bool Atlas::IsAfterPause() const {
     return Clock::I && Clock::I->RealSeconds() - lastFrameSeconds >= SETTLING_SECONDS;
 }
 
+void Atlas::Need(int page, int level) {
+    if (!NearestLoaded(page, level)) {
+        StartDecoding(page, level);
+    }
+}
+
 bool Atlas::IsSettled(int page, int level) {
     const Level& wanted = pages[page].levels.at(level);
     return wanted.holds > 0 || frame >= wanted.settledFrame || IsAfterPause() || !NearestLoaded(page, level);

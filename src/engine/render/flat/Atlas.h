@@ -39,6 +39,11 @@ public:
     /// swells or shrinks only passes through the sizes between.
     void Prepare(int page, int level);
 
+    /// For a level that this frame shows: one whose page has no level loaded, and so nothing to stand in, begins its
+    /// decode at once, beside the others, so that a screen that shows several such pages waits for the longest decode
+    /// rather than for all of them in turn.
+    void Need(int page, int level);
+
     /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. Until the level has been
     /// decoded, another level of the page that is loaded stands in for it: only a page that shows for the first time
     /// waits. A page that cannot be read logs an error and is clear.

@@ -71,6 +71,9 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     if (vertices.size() == first) {
         return;
     }
+    if (brush.sprite) {
+        Atlas::I->Need(state.page, state.level);
+    }
     if (Encloses(state.clip, extent.bounds.Intersection(screen))) {
         state.clip = screen;
     }

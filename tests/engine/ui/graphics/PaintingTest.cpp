@@ -257,6 +257,25 @@ TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatSta
     EXPECT_TRUE(Atlas::I->TextureOf(other, 0).IsLive());
 }
 
+TEST_F(PaintingTest, PagesThatShowWithNoLevelLoadedAreDecodedSideBySide) {
+    std::vector<std::size_t> alone;
+    for (const std::string_view xml : {R"(<Image sprite="circle"/>)", R"(<Image sprite="rays"/>)"}) {
+        Paint(xml);
+        alone.push_back(Atlas::I->LoadedBytes());
+        Paint("");
+        Atlas::I->ReleaseIdlePages(0);
+        ASSERT_EQ(Atlas::I->LoadedBytes(), 0u);
+    }
+    ASSERT_NE(Atlas::I->Find("circle")->page, Atlas::I->Find("rays")->page);
+
+    // Laying the frame out has both decoding before either is drawn.
+    world.Clear();
+    Show(R"(<Image anchor="Fill" color="#000000"/><Image sprite="circle"/><Image sprite="rays"/>)");
+    painter.Collect();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    painter.Paint();
+}
+
 TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
     const std::vector<int> pages = Atlas::I->PagesOf("circle");
     ASSERT_EQ(pages, std::vector{Atlas::I->Find("circle")->page});
