@@ -96,6 +96,10 @@ public:
         const Vec2 banks = water + Vec2(-1, 1) * terrain.relief.bankWidth;
         const auto band = [&land](float from, float to) { return Band(land, &TerrainPoint::wetness, from, to); };
         shade = 1 + random.Float(-FACET_VARIETY, FACET_VARIETY);
+        // Drawn, it would cost a depth test for each of its pixels and never show.
+        if (terrain.IsHidden(triangle)) {
+            return;
+        }
         AddMeadow(band(-ENDLESS, banks.x));
         AddGround(band(banks.x, water.x), palette.bank);
         AddWater(band(water.x, water.y));
