@@ -33,7 +33,8 @@ const std::array<Vec2, 3> SURF_LINES{{{0, 0.2f}, {1.6f, 0.12f}, {3.2f, 0.04f}}};
 
 constexpr float SEA_REACH = 190;
 constexpr float SEA_TILE = 48;
-constexpr float SMALLEST_SEA_TILE = 6;
+/// Along the coast a tile is drawn whole, and the land hides much of it: each hidden pixel still costs a depth test.
+constexpr float SMALLEST_SEA_TILE = 3;
 constexpr float SEA_PROBE_STEP = 2;
 
 /// Tiles of different sizes would show cracks where they only touched.
@@ -96,6 +97,10 @@ public:
         const Vec2 banks = water + Vec2(-1, 1) * terrain.relief.bankWidth;
         const auto band = [&land](float from, float to) { return Band(land, &TerrainPoint::wetness, from, to); };
         shade = 1 + random.Float(-FACET_VARIETY, FACET_VARIETY);
+        // Drawn, it would cost a depth test for each of its pixels and never show.
+        if (terrain.IsHidden(triangle)) {
+            return;
+        }
         AddMeadow(band(-ENDLESS, banks.x));
         AddGround(band(banks.x, water.x), palette.bank);
         AddWater(band(water.x, water.y));

@@ -4,7 +4,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/BackgroundTask.h"
+#include "engine/render/world/Outline.h"
 #include "engine/scene/Fields.h"
+#include "game/course/layout/CourseFloor.h"
 
 namespace vantorel {
 namespace {
@@ -18,6 +20,18 @@ constexpr float SEA_DEPTH = CoursePlan::PILLAR_DEPTH - 0.4f;
 
 /// The play camera looks down by 1 in 2 or more.
 constexpr float SIGHT_SLOPE = 0.47f;
+
+/// Land under the floor shows only to a view that comes in below the slab at an edge and falls to it, or that comes
+/// down the cup past its walls. The first may come from far off, and fall by no more than this in a unit; the second
+/// falls at SIGHT_SLOPE or more. An edge may pass up to half the edge points' spacing nearer than they do, and a little
+/// nearer to the inside of a lattice triangle than to its corners.
+constexpr float FLATTEST_VIEW = 0.15f;
+constexpr float EDGE_LEEWAY = EDGE_SPACING / 2 + STEP / 4;
+
+/// Under the floor the ground dips no deeper than this below the slab. Deeper ground lies under raised floor, where a
+/// camera on lower floor may look far in, even upward, so none of it is left out.
+constexpr float DEEPEST_DIP = 0.7f;
+constexpr float NO_COVER = -1e6f;
 
 /// The ground is level this far from the floor, and then climbs no faster than this.
 constexpr float VERGE_WIDTH = 2.5f;
@@ -80,6 +94,34 @@ struct Surroundings {
     Vec2 pull{0};
 };
 
+/// Positive where `point` lies to the left of the way from `from` to `to`.
+float Side(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 way = to - from;
+    const Vec2 off = point - from;
+    return way.x * off.y - way.y * off.x;
+}
+
+/// Whether a segment has some point in a triangle, either way round.
+bool Meets(const std::array<Vec2, 3>& triangle, Vec2 from, Vec2 to) {
+    const auto isInside = [&triangle](Vec2 point) {
+        const std::array<float, 3> sides{Side(triangle[0], triangle[1], point), Side(triangle[1], triangle[2], point),
+                                         Side(triangle[2], triangle[0], point)};
+        return std::ranges::all_of(sides, [](float side) { return side >= 0; }) ||
+               std::ranges::all_of(sides, [](float side) { return side <= 0; });
+    };
+    if (isInside(from) || isInside(to)) {
+        return true;
+    }
+    for (std::size_t index = 0; index < triangle.size(); ++index) {
+        const Vec2 a = triangle[index];
+        const Vec2 b = triangle[(index + 1) % triangle.size()];
+        if (Side(from, to, a) * Side(from, to, b) <= 0 && Side(a, b, from) * Side(a, b, to) <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Rect AreaAround(const CoursePlan& plan, float margin) {
     Bounds bounds = plan.bounds;
     for (const Vec3& point : plan.clearings) {
@@ -101,8 +143,8 @@ void Relief::Describe(Fields& fields) {
 TerrainPoint Between(const TerrainPoint& from, const TerrainPoint& to, float share) {
     const auto mix = [&](auto value) { return LerpUnclamped(from.*value, to.*value, share); };
     using Point = TerrainPoint;
-    return {mix(&Point::position), mix(&Point::floorDistance), mix(&Point::ceiling), mix(&Point::inland),
-            mix(&Point::seaward),  mix(&Point::wetness),       mix(&Point::patch)};
+    return {mix(&Point::position), mix(&Point::floorDistance), mix(&Point::ceiling), mix(&Point::cover),
+            mix(&Point::inland),   mix(&Point::seaward),       mix(&Point::wetness), mix(&Point::patch)};
 }
 
 Terrain::Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t seed)
@@ -113,6 +155,17 @@ Terrain::Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t see
       columns(static_cast<int>(area.Size().x / STEP) + 4),
       rows(static_cast<int>(area.Size().y / ROW_STEP) + 2) {
     const std::vector<Vec3> edge = EdgePoints(plan);
+    const auto addBorders = [this](const Outline& ring) {
+        for (std::size_t index = 0; index < ring.size(); ++index) {
+            borders.push_back({ring[index], ring[(index + 1) % ring.size()]});
+        }
+    };
+    for (const std::vector<Vec3>& loop : plan.outlines) {
+        Outline ring(loop.size());
+        std::ranges::transform(loop, ring.begin(), [](Vec3 corner) { return Plan(corner); });
+        addBorders(ring);
+    }
+    addBorders(CircleOutline(Plan(plan.hole), CourseFloor::CUP_RADIUS, CourseFloor::CUP_SIDES));
     nodes.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     const auto survey = [&](int firstRow, int endRow) {
         for (int row = firstRow; row < endRow; ++row) {
@@ -169,16 +222,40 @@ std::vector<Terrain::Triangle> Terrain::Triangles() const {
     return triangles;
 }
 
+bool Terrain::IsHidden(const Triangle& triangle) const {
+    // A coast runs down to the sea, in sight under the floor's edge.
+    if (!std::ranges::all_of(triangle,
+                             [](const TerrainPoint& corner) { return corner.cover > 0 && corner.inland > 0; })) {
+        return false;
+    }
+    const std::array<Vec2, 3> corners{Plan(triangle[0].position), Plan(triangle[1].position),
+                                      Plan(triangle[2].position)};
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    return std::ranges::none_of(borders, [&](const Border& border) {
+        const auto& [from, to] = border;
+        return glm::all(glm::lessThanEqual(glm::min(from, to), high)) &&
+               glm::all(glm::lessThanEqual(low, glm::max(from, to))) && Meets(corners, from, to);
+    });
+}
+
 float Terrain::Noise(Vec2 point, float size, int channel) const {
     return glm::perlin(point / size + noiseOffset + CHANNEL_SHIFT * static_cast<float>(channel));
 }
 
 TerrainPoint Terrain::Survey(Vec2 point, const CoursePlan& plan, const std::vector<Vec3>& edge) const {
     Surroundings floor;
+    // Against the height of this place: how high a view that falls to here can be where it leaves the floor. It must be
+    // above the slab's underside at an edge, and above the floor at the cup.
+    const auto reach = [](float away, float slope) { return slope * std::max(0.0f, away - EDGE_LEEWAY); };
+    float view = reach(glm::distance(point, Plan(plan.hole)) - CourseFloor::CUP_RADIUS, SIGHT_SLOPE) - plan.hole.y;
     for (const Vec3& other : edge) {
-        floor.Add(glm::distance(point, Plan(other)), other.y);
+        const float away = glm::distance(point, Plan(other));
+        floor.Add(away, other.y);
+        view = std::min(view, reach(away, FLATTEST_VIEW) - (other.y - CoursePlan::SLAB_DEPTH));
     }
-    for (const float height : plan.floor.HeightsAt(point)) {
+    const std::vector<float> above = plan.floor.HeightsAt(point);
+    for (const float height : above) {
         floor.Add(0, height);
     }
 
@@ -195,9 +272,11 @@ TerrainPoint Terrain::Survey(Vec2 point, const CoursePlan& plan, const std::vect
                        glm::smoothstep(VERGE_WIDTH, HILLS_FULL_DISTANCE, floor.distance);
     const float rise = Lerp(-WATER_DIP, hill + BUMP_HEIGHT * Noise(point, BUMP_SIZE, BUMPS), dryness);
     const float height = std::min(floor.MeanHeight() + rise, floor.highestGround) - CoursePlan::SLAB_DEPTH;
+    const bool isUnderSlab = !above.empty() && height > above.front() - CoursePlan::SLAB_DEPTH - DEEPEST_DIP;
     return {.position = Raised(point, height),
             .floorDistance = floor.distance,
             .ceiling = floor.ceiling,
+            .cover = isUnderSlab ? height + view : NO_COVER,
             .inland = inland,
             .wetness = wetness,
             .patch = Noise(point, PATCH_SIZE, PATCHES)};

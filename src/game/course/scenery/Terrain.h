@@ -33,6 +33,9 @@ struct TerrainPoint {
     /// Whatever rises above this height could hide the ball.
     float ceiling = 0;
 
+    /// Positive where the floor above hides the place from every play camera, as far as this place alone can tell.
+    float cover = 0;
+
     /// The way to the coast; negative at sea.
     float inland = 0;
     Vec2 seaward{0};
@@ -58,6 +61,9 @@ public:
     /// Those with some land in them.
     std::vector<Triangle> Triangles() const;
 
+    /// Whether the floor covers a triangle from every play camera.
+    bool IsHidden(const Triangle& triangle) const;
+
     /// The way to the edge of the nearest pond or stream; negative in it.
     float WaterDistance(float wetness) const { return std::max(relief.water.x - wetness, wetness - relief.water.y); }
 
@@ -74,6 +80,10 @@ private:
     /// Rows lean to the right: each starts half a step further along x.
     std::size_t IndexOf(int step, int row) const { return row * columns + step + row / 2; }
     const TerrainPoint& Node(int step, int row) const { return nodes[IndexOf(step, row)]; }
+
+    /// The floor's edges and the cup's rim, in plan.
+    using Border = std::array<Vec2, 2>;
+    std::vector<Border> borders;
 
     Vec2 noiseOffset;
     Rect area;

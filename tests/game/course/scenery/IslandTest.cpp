@@ -86,6 +86,19 @@ TEST_F(IslandTest, TheGroundOpensBesideAnOpenEdgeAndNowhereElse) {
     }
 }
 
+TEST_F(IslandTest, TheGroundIsLeftOutOnlyWhereTheFloorHidesItFromEveryView) {
+    const FloorMap ground = GroundOf(World::I->Root().AddChild(BuildTree(XmlNode::Parse(
+        R"(<Scene><Course world="Forest"><tee at="0 0"/><hole at="0 20"/><route points="0 0, 0 20"/>
+            <lane points="0 -2, 0 40" width="12"/></Course></Scene>)",
+        "test.xml"))));
+    EXPECT_THAT(ground.HeightsAt({0, 10}), testing::IsEmpty());
+    EXPECT_THAT(ground.HeightsAt({3, 30}), testing::IsEmpty());
+    // Beside the edge, where a view may come in under the slab, and under the cup.
+    for (const Vec2 point : {Vec2(5.8f, 10), Vec2(-5.8f, 30), Vec2(1.2f, 20), Vec2(0, 20)}) {
+        EXPECT_THAT(ground.HeightsAt(point), testing::ElementsAre(testing::Le(-1))) << point.x << " " << point.y;
+    }
+}
+
 TEST_F(IslandTest, OnlyTheCourseAndItsVariationDecideTheProps) {
     const auto props = [](std::string_view more) { return MeshOf(LaneWith(more), "PropsOnLand").Indices().size(); };
     const std::size_t usual = props("");
