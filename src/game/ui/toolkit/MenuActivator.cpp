@@ -22,6 +22,7 @@ void MenuActivator::SetShown(bool shown) {
         menuCamera->SetActive(shown);
     }
     menuCanvas->SetActive(shown);
+    ShownChanged.Raise(shown);
 }
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace vantorel {
@@ -15,6 +16,9 @@ public:
 
     /// Also draws the next match's courses.
     void ShowMenu();
+
+    /// With true as the menu comes back, false as it goes for a match.
+    Event<bool> ShownChanged;
 
 private:
     void Create() override { I = this; }

@@ -20,6 +20,7 @@
 #include "game/ui/menus/equipment/EquipmentScreen.h"
 #include "game/ui/menus/machine/LevelEntryWindow.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
 #include "game/ui/toolkit/scrolling/TwoWayScrollRect.h"
@@ -215,6 +216,40 @@ TEST_F(EquipmentScreenTest, AnItemThatIsCompletedMovesUpWithABadgeThatClearsWhen
     TapAndWait(HOME_TAB);
     EXPECT_FALSE(ball.IsNew());
     EXPECT_FALSE(CardOf(ball).Padding().Find("New")->IsActive());
+}
+
+TEST_F(EquipmentScreenTest, TheCardsGoForAMatchAndComeBackWithWhatItBroughtCountedOnce) {
+    Enter(true, [] { Item(Kind::Ball, 3).Complete(); });
+    TapAndWait(HOME_TAB);
+    const int balls = Badge(IDs::EqBall);
+    const int equipment = Badge(IDs::Equipment);
+    ASSERT_GT(balls, 0) << "the ball completed before the launch is new";
+    Customization& ball = **std::ranges::find_if(Player().CustomizationsOf(Kind::Ball), &Customization::IsAvailable);
+    const auto cards = [] { return Find("Equipment/Pages").GetAllInChildren<EquipmentCard>().size(); };
+    const auto withCards = cards();
+
+    MenuActivator::I->HideMenu();
+    driver->RunFrames(2);
+    EXPECT_LT(cards(), withCards / 2) << "only the tabs' templates stay";
+    EXPECT_FALSE(EquipmentScreen::I->GetCard(Kind::Ball, 0));
+    ball.SetUnlockPoints(ball.maxUnlockPoints);
+    EXPECT_EQ(Badge(IDs::EqBall), balls + 1);
+    EXPECT_EQ(Badge(IDs::Equipment), equipment + 1);
+
+    MenuActivator::I->ShowMenu();
+    driver->Wait(1);
+    EXPECT_EQ(cards(), withCards);
+    EXPECT_EQ(Badge(IDs::EqBall), balls + 1);
+    EXPECT_EQ(Badge(IDs::Equipment), equipment + 1);
+    EXPECT_EQ(ListOf(ball), "Owned");
+    EXPECT_TRUE(CardOf(ball).Padding().Find("New")->IsActive());
+    TapAndWait(EQUIPMENT_TAB);
+    TapAndWait("Page1");
+    EXPECT_EQ(Badge(IDs::EqBall), 0);
+    EXPECT_EQ(Badge(IDs::Equipment), equipment - balls);
+    TapAndWait("Owned/" + ball.name);
+    EXPECT_EQ(Player().CustomizationsOf(Kind::Ball).at(Player().GetCustomization(Kind::Ball)), &ball);
+    EXPECT_TRUE(IsOutlined(ball));
 }
 
 TEST_F(EquipmentScreenTest, TheSortWindowOrdersTheClubsAndKeepsLockedOnesLast) {

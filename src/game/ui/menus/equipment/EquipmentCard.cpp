@@ -236,9 +236,13 @@ void EquipmentCard::OnTapped() {
 void EquipmentCard::UpdateIsNew() {
     newRibbon->SetActive(item->IsNew());
     if (item->IsNew() && CountForNotifications) {
-        InGameNotifications::I->RegisterNotification(BadgeOf(*item));
-        InGameNotifications::I->RegisterNotification(InGameNotifications::IDs::Equipment);
+        CountAsNew(*item);
     }
+}
+
+void EquipmentCard::CountAsNew(const Customization& customization) {
+    InGameNotifications::I->RegisterNotification(BadgeOf(customization));
+    InGameNotifications::I->RegisterNotification(InGameNotifications::IDs::Equipment);
 }
 
 void EquipmentCard::UpdateRemainingTime(TimeSpan time) {

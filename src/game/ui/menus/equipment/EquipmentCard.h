@@ -65,6 +65,9 @@ public:
     Object& GetElementIcon(int index) const;
     SequencePlayer& GetElementAnim(int index) const;
 
+    /// Adds a new item to its kind's badge and to the equipment's.
+    static void CountAsNew(const Customization& customization);
+
     bool AllowLockedOverlay = false;
     bool CountForNotifications = false;
 

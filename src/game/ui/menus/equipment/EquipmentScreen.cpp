@@ -13,6 +13,7 @@
 #include "game/ui/menus/equipment/EquipmentWindow.h"
 #include "game/ui/menus/home/HomeScreen.h"
 #include "game/ui/toolkit/Helper.h"
+#include "game/ui/toolkit/MenuActivator.h"
 #include "game/ui/toolkit/buttons/MiddleButton.h"
 #include "game/ui/toolkit/displays/InGameNotifications.h"
 #include "game/ui/toolkit/scrolling/TabBar.h"
@@ -27,6 +28,9 @@ using IDs = InGameNotifications::IDs;
 
 constexpr float BAR_DELAY = 1;
 constexpr float LIST_TOP = 1;
+
+/// The menu's first frames back from a match are its heaviest to draw; the cards come back once they are over.
+constexpr float CARDS_BACK_DELAY = 0.5f;
 
 int TabOf(Kind kind) {
     return static_cast<int>(kind);
@@ -71,7 +75,7 @@ void EquipmentScreen::Create() {
 
 void EquipmentScreen::Start() {
     defaultContentHeight = screens->position.y + screens->size.y * (1 - screens->pivot.y);
-    StartRoutine(SetupCards());
+    StartRoutine(SetupCards(false));
     UpdateBar();
     HomeScreen::I->mainBar->OnScrollStarted.Subscribe(this, [this](int) { UpdateBar(); });
     OnboardingController::I->OnboardingStageChanged.Subscribe(this, [this](auto) { UpdateBar(); });
@@ -87,6 +91,18 @@ void EquipmentScreen::Start() {
         });
     }
     TemporaryStorage::I->OnPassPackClaimed.Subscribe(this, [this](bool) { CompletePassHat(); });
+    if (MenuActivator::I) {
+        // Nobody sees the cards during a match, and they hold some 8 MiB.
+        MenuActivator::I->ShownChanged.Subscribe(this, [this](bool shown) {
+            if (shown) {
+                Delay(CARDS_BACK_DELAY, [this] { StartRoutine(SetupCards(true)); });
+                return;
+            }
+            for (const Ref<EquipmentTab>& tab : tabs) {
+                tab->ReleaseCards();
+            }
+        });
+    }
 }
 
 void EquipmentScreen::SwitchTab(Kind kind) {
@@ -147,9 +163,13 @@ void EquipmentScreen::ResetAll() {
 }
 
 // One tab's cards a frame: all five at once held up a frame of the launch by some 25 ms.
-Routine EquipmentScreen::SetupCards() {
+Routine EquipmentScreen::SetupCards(bool again) {
     for (std::size_t tab = 0; tab < TAB_COUNT; ++tab) {
-        tabs.at(tab)->Init(static_cast<Kind>(tab), *scrollRects.at(tab));
+        if (again) {
+            tabs.at(tab)->RebuildCards();
+        } else {
+            tabs.at(tab)->Init(static_cast<Kind>(tab), *scrollRects.at(tab));
+        }
         co_await NextFrame();
     }
 }

@@ -53,7 +53,8 @@ private:
     void Create() override;
     void Start() override;
 
-    Routine SetupCards();
+    /// Again: brings back the cards that the tabs let go for a match.
+    Routine SetupCards(bool again);
     void UpdateBar();
     void ShowBar(bool show);
     void SetAllowedScreens(std::vector<int> screens);

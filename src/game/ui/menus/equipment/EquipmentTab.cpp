@@ -62,6 +62,8 @@ void EquipmentTab::Create() {
     otherCardsLayout = otherCardsList->Get<Grid>();
     parent = ownedCardsList->GetObject().Parent();
     Customization::OnCustomizationSelected.Subscribe(this, &EquipmentTab::OnCustomizationSelected);
+    ownedCardsList->OnChange.Subscribe(this,
+                                       [this](int, int now) { TemporaryStorage::I->SetCustomization(kind, now); });
 }
 
 void EquipmentTab::Init(Enums::Customization customization, TwoWayScrollRect& parentScroll,
@@ -69,9 +71,14 @@ void EquipmentTab::Init(Enums::Customization customization, TwoWayScrollRect& pa
     kind = customization;
     scroll = &parentScroll;
     done = std::move(whenDone);
-    const auto setUp = [this, doNotCountForNotifications](bool finished) {
+    countsForNotifications = !doNotCountForNotifications;
+    Build();
+}
+
+void EquipmentTab::Build() {
+    const auto setUp = [this](bool finished) {
         if (!finished) {
-            BuildCards(doNotCountForNotifications);
+            BuildCards();
             return;
         }
         ActivateVisibleCards(ownedCards);
@@ -80,7 +87,45 @@ void EquipmentTab::Init(Enums::Customization customization, TwoWayScrollRect& pa
             done();
         }
     };
-    UpdateLists(setUp, SortBy::Rarity, true);
+    UpdateLists(setUp, lastSortBy, lastSortByAscending);
+}
+
+void EquipmentTab::ReleaseCards() {
+    if (stage != Stage::Built) {
+        return;
+    }
+    stage = Stage::Released;
+    StopFollowingItems();
+    for (const Cards* cards : {&ownedCards, &otherCards}) {
+        for (const Ref<EquipmentCard>& card : *cards) {
+            card->GetObject().Destroy();
+        }
+    }
+    ownedCards.clear();
+    otherCards.clear();
+    if (!countsForNotifications) {
+        return;
+    }
+    for (Customization* item : TemporaryStorage::I->CustomizationsOf(kind)) {
+        itemSubscriptions.push_back(item->IsNewChanged.Subscribe(this, [item] {
+            if (item->IsNew()) {
+                EquipmentCard::CountAsNew(*item);
+            }
+        }));
+    }
+}
+
+void EquipmentTab::RebuildCards() {
+    if (stage == Stage::Released) {
+        stage = Stage::Rebuilding;
+        Build();
+    }
+}
+
+void EquipmentTab::StopFollowingItems() {
+    for (const Subscription& subscription : std::exchange(itemSubscriptions, {})) {
+        subscription.Cancel();
+    }
 }
 
 void EquipmentTab::UpdateLists(Action action, SortBy sortBy, bool sortByAscending) {
@@ -119,24 +164,28 @@ Routine EquipmentTab::Refresh(Ref<EquipmentTab> tab, Action action, SortBy sortB
     }
 }
 
-void EquipmentTab::BuildCards(bool doNotCountForNotifications) {
+void EquipmentTab::BuildCards() {
+    // What became new while the cards were away is on the badges already.
+    const bool countsNew = countsForNotifications && stage != Stage::Rebuilding;
+    stage = Stage::Built;
+    StopFollowingItems();
     TemporaryStorage& player = *TemporaryStorage::I;
     for (Customization* item : player.CustomizationsOf(kind)) {
         EquipmentCard& card = Instantiate(*cardTemplate, ownedCardsList->GetObject());
         card.GetObject().name = item->name;
         card.GetObject().SetActive(true);
         card.AllowLockedOverlay = true;
-        card.CountForNotifications = !doNotCountForNotifications;
+        card.CountForNotifications = countsNew;
         card.Setup(*item, scroll);
+        card.CountForNotifications = countsForNotifications;
         const Ref<EquipmentCard> shown = &card;
-        item->UnlockChanged.Subscribe(this, [this, shown] { OnUnlockChanged(*shown); });
-        item->UnlockPointsChanged.Subscribe(this, [this, shown] { OnUnlockPointsChanged(*shown); });
+        itemSubscriptions.push_back(item->UnlockChanged.Subscribe(this, [this, shown] { OnUnlockChanged(*shown); }));
+        itemSubscriptions.push_back(
+            item->UnlockPointsChanged.Subscribe(this, [this, shown] { OnUnlockPointsChanged(*shown); }));
         ownedCards.push_back(shown);
     }
     // The group takes its buttons while all the kind's cards are below it, so that its index is the item's.
     ownedCardsList->Init(player.GetCustomization(kind));
-    ownedCardsList->OnChange.Subscribe(this,
-                                       [this](int, int now) { TemporaryStorage::I->SetCustomization(kind, now); });
     SortOutCards();
 }
 

@@ -32,6 +32,11 @@ public:
     /// Spreads a refresh of both grids over four frames. It goes on while the tab is switched off.
     void UpdateLists(Action action, SortBy sortBy, bool sortByAscending);
 
+    /// Lets the cards go while the menu is away, for they hold some megabytes. The badges go on counting what becomes
+    /// new meanwhile, and RebuildCards brings the cards back as they would be, without counting any item twice.
+    void ReleaseCards();
+    void RebuildCards();
+
     /// Moves every card to the lower grid and hides it.
     void LockAllCustomizations();
 
@@ -52,11 +57,15 @@ public:
 private:
     using Cards = std::vector<Ref<EquipmentCard>>;
 
+    enum class Stage { Waiting, Built, Released, Rebuilding };
+
     static Routine Refresh(Ref<EquipmentTab> tab, Action action, SortBy sortBy, bool ascending);
 
     void Create() override;
 
-    void BuildCards(bool doNotCountForNotifications);
+    void Build();
+    void BuildCards();
+    void StopFollowingItems();
     void SortOutCards();
     void OnUnlockChanged(EquipmentCard& card);
     void OnUnlockPointsChanged(EquipmentCard& card);
@@ -81,6 +90,11 @@ private:
     Cards otherCards;
     Enums::Customization kind = Enums::Customization::Club;
     std::function<void()> done;
+    bool countsForNotifications = true;
+    Stage stage = Stage::Waiting;
+
+    /// The items' changes that the tab follows: for its cards while it has them, for the badges while not.
+    std::vector<Subscription> itemSubscriptions;
     SortBy lastSortBy = SortBy::Rarity;
     bool lastSortByAscending = true;
     bool visible = false;
