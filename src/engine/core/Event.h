@@ -48,7 +48,11 @@ public:
 
     /// Removes every listener of one owner.
     void Unsubscribe(const Tracked* owner) {
-        ForEach([owner](Listener& listener) { listener.cancelled = listener.owner == owner; });
+        ForEach([owner](Listener& listener) {
+            if (listener.owner == owner) {
+                listener.cancelled = true;
+            }
+        });
     }
 
     void Clear() {
