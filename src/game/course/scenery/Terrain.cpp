@@ -113,8 +113,8 @@ bool Meets(const std::array<Vec2, 3>& triangle, Vec2 from, Vec2 to) {
         return true;
     }
     for (std::size_t index = 0; index < triangle.size(); ++index) {
-        const Vec2 a = triangle[index];
-        const Vec2 b = triangle[(index + 1) % triangle.size()];
+        const Vec2& a = triangle[index];
+        const Vec2& b = triangle[(index + 1) % triangle.size()];
         if (Side(from, to, a) * Side(from, to, b) <= 0 && Side(a, b, from) * Side(a, b, to) <= 0) {
             return true;
         }

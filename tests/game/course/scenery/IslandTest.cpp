@@ -94,7 +94,7 @@ TEST_F(IslandTest, TheGroundIsLeftOutOnlyWhereTheFloorHidesItFromEveryView) {
     EXPECT_THAT(ground.HeightsAt({0, 10}), testing::IsEmpty());
     EXPECT_THAT(ground.HeightsAt({3, 30}), testing::IsEmpty());
     // Beside the edge, where a view may come in under the slab, and under the cup.
-    for (const Vec2 point : {Vec2(5.8f, 10), Vec2(-5.8f, 30), Vec2(1.2f, 20), Vec2(0, 20)}) {
+    for (const Vec2& point : {Vec2(5.8f, 10), Vec2(-5.8f, 30), Vec2(1.2f, 20), Vec2(0, 20)}) {
         EXPECT_THAT(ground.HeightsAt(point), testing::ElementsAre(testing::Le(-1))) << point.x << " " << point.y;
     }
 }
