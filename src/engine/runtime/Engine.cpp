@@ -94,9 +94,11 @@ struct Engine::Services final : Tracked {
     ConsoleView consoleView;
 };
 
-Engine::Engine(const Launch& launch) : window(OpenShownWindow(launch)), services(std::make_unique<Services>(launch)) {
-    // What was allocated before this is little and lives as long as the run.
+Engine::LeanHeap::LeanHeap() {
     KeepHeapLean();
+}
+
+Engine::Engine(const Launch& launch) : window(OpenShownWindow(launch)), services(std::make_unique<Services>(launch)) {
     if (window) {
         const Bitmap icon = Bitmap::Load(ICON_ADDRESS);
         window->SetIcon({&icon.pixels.front().r, icon.pixels.size() * sizeof(Pixel)}, {icon.width, icon.height});

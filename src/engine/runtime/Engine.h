@@ -38,6 +38,12 @@ private:
     /// After a frame, when the interface has asked for pictures of its parts.
     void TakeSnapshots();
 
+    /// First of all: the allocator settles how many heaps it keeps as the first threads come, and the window's
+    /// software renderer starts its own.
+    struct LeanHeap {
+        LeanHeap();
+    } leanHeap;
+
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<Services> services;
     double lastFrameSeconds = 0;
