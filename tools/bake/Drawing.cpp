@@ -102,6 +102,7 @@ Drawing Draw(const pugi::xml_document& document, std::string name, const fs::pat
     const pugi::xml_node root = document.document_element();
     Drawing drawing{std::move(name), file, Raster(ReadSide(root, "width", file), ReadSide(root, "height", file))};
     drawing.border = ReadBorder(root, drawing.pixels, file);
+    drawing.isSoft = root.attribute("data-soft").as_bool();
     std::ostringstream svg;
     document.save(svg, "", pugi::format_raw);
     Render(svg.str(), drawing.pixels, file);

@@ -25,6 +25,9 @@ struct Drawing {
 
     /// Left, top, right and bottom of a nine-slice.
     std::array<int, 4> border{};
+
+    /// Drawn from the half size at most: a blur loses nothing there.
+    bool isSoft = false;
 };
 
 }  // namespace vantorel

@@ -46,7 +46,8 @@ json DescribeSprite(const Drawing& drawing, int x, int y) {
             {"source", drawing.file},
             {"rect", {x, y, drawing.pixels.width, drawing.pixels.height}},
             {"border", drawing.border},
-            {"opaque", drawing.IsOpaque()}};
+            {"opaque", drawing.IsOpaque()},
+            {"soft", drawing.isSoft}};
 }
 
 /// Only the full size is stored, and the game halves it for each further level as it decodes: the smaller levels

@@ -58,6 +58,24 @@ TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
     }
 }
 
+TEST_F(BakeTest, ASoftDrawingIsNeverDrawnFromTheFullSize) {
+    Draw("glow.svg", "width='8' height='8' data-soft='true'", "<circle cx='4' cy='4' r='4' fill='#FFF'/>");
+    Draw("edge.svg", "width='8' height='8'", "<rect width='8' height='8'/>");
+    ASSERT_EQ(Bake("atlas . art.json glow.svg edge.svg"), "");
+    ASSERT_EQ(Bake("index atlas/index.json art.json"), "");
+
+    const Atlas atlas;
+    const Sprite glow = atlas.Find("glow");
+    const Sprite edge = atlas.Find("edge");
+    ASSERT_TRUE(glow && edge);
+    EXPECT_TRUE(glow->isSoft);
+    EXPECT_FALSE(edge->isSoft);
+    // Twice its natural size, and at a quarter, where both are past the full size anyway.
+    EXPECT_EQ(atlas.LevelFor(edge, 2), 0);
+    EXPECT_EQ(atlas.LevelFor(glow, 2), 1);
+    EXPECT_EQ(atlas.LevelFor(glow, 0.25f), atlas.LevelFor(edge, 0.25f));
+}
+
 TEST_F(BakeTest, TexturesAreNotPremultipliedAndHaveNoDarkSurround) {
     Draw("mist.svg", "width='8' height='8'", "<rect width='4' height='8' fill='#0F0' opacity='0.2'/>");
     ASSERT_EQ(Bake("textures . textures.json mist.svg"), "");

@@ -117,7 +117,7 @@ void Particles::LateUpdate() {
 }
 
 int Particles::LevelOfPage() const {
-    return Atlas::I->LevelFor(sprite->page, PIXELS_PER_UNIT);
+    return Atlas::I->LevelFor(sprite, PIXELS_PER_UNIT);
 }
 
 std::pair<Vec3, Vec3> Particles::AxesOf(const Particle& particle, const View& view) const {

@@ -74,6 +74,7 @@ void Atlas::AddPage(const nlohmann::json& entry) {
         info.border = ReadVec4(sprite.at("border"));
         info.uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize};
         info.isOpaque = sprite.at("opaque");
+        info.isSoft = sprite.value("soft", false);
     }
     Page& page = pages.emplace_back();
     page.width = static_cast<int>(pageSize.x);
@@ -88,12 +89,13 @@ Sprite Atlas::Find(std::string_view name) const {
     return found == sprites.end() ? Sprite() : Sprite(found->second);
 }
 
-int Atlas::LevelFor(int page, float pixelsPerUnit) const {
+int Atlas::LevelFor(Sprite sprite, float pixelsPerUnit) const {
+    const int levels = static_cast<int>(pages[sprite->page].levels.size());
     int level = 0;
-    for (; level + 1 < std::ssize(pages[page].levels) && pixelsPerUnit <= HALVING_SCALE; ++level) {
+    for (; level + 1 < levels && pixelsPerUnit <= HALVING_SCALE; ++level) {
         pixelsPerUnit *= 2;
     }
-    return level;
+    return sprite->isSoft ? std::clamp(level, 1, levels - 1) : level;
 }
 
 std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {

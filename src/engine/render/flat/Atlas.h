@@ -29,8 +29,10 @@ public:
     Sprite Find(std::string_view name) const;
 
     /// A page comes in several sizes: level 0 has a pixel for each canvas unit, and each further one half as many.
-    /// This is the one that looks best at a scale.
-    int LevelFor(int page, float pixelsPerUnit) const;
+    /// This is the one that looks best for the sprite at a scale. A soft sprite never asks for level 0, which takes
+    /// four times the memory of level 1: drawn larger than its canvas size, it would otherwise load its whole page
+    /// in full for a blur.
+    int LevelFor(Sprite sprite, float pixelsPerUnit) const;
 
     /// Decodes a level on a thread of its own, for TextureOf to find ready, now or, while other decodes run, in a
     /// later WorkAhead. Ask for what a frame lays out, hidden too: a loading screen lifts, a window fades in. A level

@@ -63,7 +63,7 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     // What is clipped, clear or covered now is often shown soon, and should not stall that frame.
     if (brush.sprite) {
         state.page = brush.sprite->page;
-        state.level = Atlas::I->LevelFor(state.page, brush.scale * PixelsPerUnit(pose));
+        state.level = Atlas::I->LevelFor(brush.sprite, brush.scale * PixelsPerUnit(pose));
         Atlas::I->Prepare(state.page, state.level);
     } else if (brush.shading == Shading::Letters) {
         Font::I->Prepare();

@@ -22,6 +22,9 @@ struct SpriteInfo {
     /// other.
     Rect uv;
     bool isOpaque = false;
+
+    /// Holds no detail that the half size loses, as a glow or a shadow does.
+    bool isSoft = false;
 };
 
 /// A picture of the Atlas, or none. Cheap to copy and to compare.

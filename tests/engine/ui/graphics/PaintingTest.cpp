@@ -207,6 +207,17 @@ TEST_F(PaintingTest, PagesLoadWhenDrawnAndIdleOnesAreFreed) {
     EXPECT_EQ(At({0, 0}), WHITE_PIXEL);
 }
 
+TEST_F(PaintingTest, ASoftSpriteShownLargeLoadsNoFullSizeOfItsPage) {
+    ASSERT_TRUE(Atlas::I->Find("rays")->isSoft);
+    Object& canvas = Paint(R"(<Image sprite="rays"/>)");
+    const std::size_t halfSize = Atlas::I->LoadedBytes();
+    ASSERT_GT(halfSize, 0u);
+    canvas.Child(1).scale = Vec3(3);
+    Settle();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), halfSize);
+    EXPECT_NE(At({0, 0}), BLACK_PIXEL);
+}
+
 TEST_F(PaintingTest, HiddenPagesAreDecodedAheadWithinTheBudget) {
     Paint(R"(<Image sprite="circle" color="#FFFFFF 0"/>)");
     const std::size_t halfSize = Atlas::I->LoadedBytes();
