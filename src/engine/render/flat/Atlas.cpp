@@ -95,7 +95,8 @@ int Atlas::LevelFor(Sprite sprite, float pixelsPerUnit) const {
     for (; level + 1 < levels && pixelsPerUnit <= HALVING_SCALE; ++level) {
         pixelsPerUnit *= 2;
     }
-    return sprite->isSoft ? std::clamp(level, 1, levels - 1) : level;
+    // A page of one level has no other to give.
+    return sprite->isSoft ? std::min(std::max(level, 1), levels - 1) : level;
 }
 
 std::vector<int> Atlas::PagesOf(std::string_view namePrefix) const {
