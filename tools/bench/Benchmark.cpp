@@ -53,6 +53,7 @@ GameLaunch InWindow(GameLaunch launch) {
     if (std::getenv("DISPLAY")) {
         launch.windowTitle = "Benchmark";
     }
+    launch.waitsForWork = false;
     return launch;
 }
 

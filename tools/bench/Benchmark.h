@@ -24,7 +24,9 @@ struct Benchmark {
     static std::map<std::string_view, Run>& All();
 };
 
-/// Without a display the window stays hidden, which leaves out what showing a frame costs.
+/// Without a display the window stays hidden, which leaves out what showing a frame costs. Work on other threads
+/// takes the time it takes, so that the frames are timed as a player would have them, although the game's clock
+/// still moves a frame's length at a time.
 GameLaunch InWindow(GameLaunch launch);
 
 /// Waits until the frame has been drawn and shown.

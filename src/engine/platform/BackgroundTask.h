@@ -13,9 +13,9 @@ public:
     template <std::invocable Work>
     explicit BackgroundTask(Work work) : result(std::async(std::launch::async, std::move(work))) {}
 
-    /// Ask once a frame. Waits under a simulated clock, so that the machine's speed never changes a run.
+    /// Ask once a frame. Waits when the run must repeat exactly, so that the machine's speed never changes it.
     bool IsDone() const {
-        if (IsTimeSimulated()) {
+        if (MustRepeatExactly()) {
             result.wait();
         }
         return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

@@ -2,7 +2,8 @@
 
 namespace vantorel {
 
-Clock::Clock(std::optional<DateTime> simulatedLaunch) : Service(this), simulatedLaunch(simulatedLaunch) {}
+Clock::Clock(std::optional<DateTime> simulatedLaunch, bool waitsForWork)
+    : Service(this), simulatedLaunch(simulatedLaunch), waitsForWork(waitsForWork) {}
 
 DateTime Clock::Now() const {
     const DateTime base = simulatedLaunch ? *simulatedLaunch : floor<TimeSpan>(std::chrono::system_clock::now());

@@ -122,7 +122,7 @@ HttpRequest HttpRequest::Post(const std::string& url, const Form& form, std::chr
 
 bool HttpRequest::IsDone() {
     transfer->Advance();
-    while (IsTimeSimulated() && !transfer->isDone) {
+    while (MustRepeatExactly() && !transfer->isDone) {
         transfer->WaitForNetwork();
         transfer->Advance();
     }

@@ -47,7 +47,7 @@ std::unique_ptr<AppWindow> OpenShownWindow(const Launch& launch) {
 /// In the order of their creation: each may use those before it.
 struct Engine::Services final : Tracked {
     explicit Services(const Launch& launch)
-        : clock(launch.simulatedTime),
+        : clock(launch.simulatedTime, launch.waitsForWork),
           random(launch.seed),
           save(launch.dataFolder),
           logFile(log, launch.dataFolder),

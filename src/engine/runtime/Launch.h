@@ -24,6 +24,11 @@ struct Launch {
     /// Given, every clock follows the frames from this moment on and no sound leaves the game.
     std::optional<DateTime> simulatedTime;
 
+    /// Under a simulated clock, work on other threads and the network is waited for as if it took no time, so that a
+    /// run repeats exactly. Off, it takes the time it takes, as it does for a player: a benchmark's frames are then
+    /// the player's.
+    bool waitsForWork = true;
+
     /// The title of the window to show. Without one nothing is drawn until a picture is asked for.
     std::optional<std::string> windowTitle;
 };
