@@ -95,7 +95,8 @@ protected:
 
     void Putt() { driver->Run("putt"); }
 
-    /// Pulls the ring only a little beyond where a shot starts and lets go: a shot too weak for what the lesson asks.
+    /// Pulls the ring only a little beyond where a shot starts and lets go: a short shot, and too weak where a lesson
+    /// asks for full strength.
     void WeakPull() {
         ASSERT_TRUE(driver->WaitUntil(Driver::CanShoot, 20));
         const Vec2 ring = Driver::CenterOf("BallRing");
@@ -231,7 +232,8 @@ TEST_F(CourseLessonsTest, ThePracticeCourseWelcomesShowsTheDragPraisesTheShotAnd
     ExpectBallInSight();
     EXPECT_TRUE(driver->WaitUntil(HandShows, 2));
 
-    Putt();
+    // Short of the hole: on this lane a shot at the right pace goes in at once.
+    WeakPull();
     EXPECT_EQ(Lessons().SubStage(), SubStages::BallShot);
     EXPECT_EQ(Dialog(), Helper::Translate("WellDone"));
     EXPECT_THAT(heard, testing::Contains("game_well_done"));
@@ -403,7 +405,8 @@ TEST_F(CourseLessonsTest, TheMagnetLessonOpensTheMachineOnTheCoinsCourseAndPoint
     ASSERT_EQ(Lessons().SubStage(), SubStages::PullOrRotate);
     EXPECT_EQ(Dialog(), Helper::Translate("PowerupMagnetTutorial2"));
     EXPECT_FALSE(driver->WaitUntil(HandShows, 2)) << "this lesson shows no hand";
-    Putt();
+    // Short of the hole: on this lane a shot at the right pace goes in at once.
+    WeakPull();
     EXPECT_EQ(Lessons().SubStage(), SubStages::BallShot);
     EXPECT_EQ(Dialog(), Helper::Translate("WellDone"));
     ASSERT_TRUE(WaitForStep(SubStages::None, 4));

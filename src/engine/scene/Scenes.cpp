@@ -30,24 +30,33 @@ void Scenes::Load(const Tracked* owner, std::string address, Loaded loaded) {
     // Shared, as a request must be copyable; a request that lapses waits for its work.
     auto expanding = std::make_shared<BackgroundTask<XmlNode>>(
         [address] { return ExpandTemplates(Content::I->ReadXml(address + ".xml")); });
-    requests.push_back(
-        {owner,
-         [address, expanding] { return Place(address, [&expanding] { return BuildExpandedTree(expanding->Take()); }); },
-         std::move(loaded)});
+    auto building = std::make_shared<std::optional<TreeBuilding>>();
+    const auto serve = [address, expanding, building]() -> std::optional<Object*> {
+        if (!*building && !expanding->IsDone()) {
+            return std::nullopt;
+        }
+        std::optional<Object*> served = nullptr;
+        Guarded([&] {
+            if (!*building) {
+                building->emplace(expanding->Take());
+            }
+            std::unique_ptr<Object> tree = (*building)->Continue(BUILD_STEPS_A_FRAME);
+            served = tree ? std::optional(Place(address, std::move(tree))) : std::nullopt;
+        });
+        return served;
+    };
+    requests.push_back({owner, serve, std::move(loaded)});
 }
 
 Object* Scenes::LoadNow(const std::string& address) {
-    return Place(address, [&address] { return BuildTree(Content::I->ReadXml(address + ".xml")); });
+    Object* scene = nullptr;
+    Guarded([&] { scene = Place(address, BuildTree(Content::I->ReadXml(address + ".xml"))); });
+    return scene;
 }
 
-Object* Scenes::Place(const std::string& address, const std::function<std::unique_ptr<Object>()>& build) {
-    Object* scene = nullptr;
-    Guarded([&] {
-        std::unique_ptr<Object> tree = build();
-        tree->name = std::filesystem::path(address).filename();
-        scene = &World::I->Root().AddChild(std::move(tree));
-    });
-    return scene;
+Object* Scenes::Place(const std::string& address, std::unique_ptr<Object> tree) {
+    tree->name = std::filesystem::path(address).filename();
+    return &World::I->Root().AddChild(std::move(tree));
 }
 
 Object* Scenes::Spawn(const std::string& address, Object& parent, const Arguments& arguments) {
@@ -62,7 +71,8 @@ Object* Scenes::Spawn(const std::string& address, Object& parent, const Argument
 }
 
 void Scenes::SpawnLater(std::string address, Object& parent, Loaded loaded) {
-    requests.push_back({&parent, [this, address, &parent] { return Spawn(address, parent); }, std::move(loaded)});
+    requests.push_back(
+        {&parent, [this, address, &parent] { return std::optional(Spawn(address, parent)); }, std::move(loaded)});
 }
 
 void Scenes::ServeRequest() {
@@ -70,11 +80,14 @@ void Scenes::ServeRequest() {
     if (requests.empty()) {
         return;
     }
+    const std::optional<Object*> root = requests.front().serve();
+    if (!root) {
+        return;
+    }
     const Request request = std::move(requests.front());
     requests.pop_front();
-    Object* root = request.build();
     if (request.loaded) {
-        Guarded([&] { request.loaded(root); });
+        Guarded([&] { request.loaded(*root); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -22,10 +23,15 @@ public:
     /// The loaded scene of that name.
     Object* Find(std::string_view name) const;
 
-    /// Loads at the start of a later frame, one request a frame. The file is read and its templates are worked out
-    /// on a thread of their own until then, so that frame only makes the objects. `loaded` runs after the scene's
-    /// creation steps and before its start steps. The request lapses if its owner is destroyed first.
+    /// Loads at the start of a later frame, one request at a time. The file is read and its templates are worked out
+    /// on a thread of their own until then, so that the frames only make the objects: BUILD_STEPS_A_FRAME of them
+    /// and their fields in each, apart from the world until the tree is whole, so that a large scene spreads over a
+    /// few. `loaded` runs after the scene's creation steps and before its start steps. The request lapses if its owner
+    /// is destroyed first.
     void Load(const Tracked* owner, std::string address, Loaded loaded);
+
+    /// Elements made or components' fields read: some 5 ms of a frame on a desktop's core.
+    static constexpr std::size_t BUILD_STEPS_A_FRAME = 4000;
 
     /// For the first scene, which no frame precedes.
     Object* LoadNow(const std::string& address);
@@ -39,12 +45,13 @@ public:
 private:
     struct Request {
         Ref<const Tracked> owner;
-        std::function<Object*()> build;
+        /// Works on it for a frame: none until it is done, then the root, or null if it failed.
+        std::function<std::optional<Object*>()> serve;
         Loaded loaded;
     };
 
     /// Names the tree after its file and adds it to the world.
-    static Object* Place(const std::string& address, const std::function<std::unique_ptr<Object>()>& build);
+    static Object* Place(const std::string& address, std::unique_ptr<Object> tree);
 
     void ServeRequest();
 

@@ -57,18 +57,48 @@ void ApplyMargin(Object& object, const FieldSource& source) {
     }
 }
 
+}  // namespace
+
 /// Makes all objects and components first and reads the components' fields afterwards, so references can point ahead.
-class Builder {
+/// Works through the elements depth first, as a recursion would, but from a list of its own, so that it can stop
+/// between any two and go on later.
+class TreeBuilding::Builder {
 public:
-    std::unique_ptr<Object> Build(XmlNode root) {
-        std::unique_ptr<Object> tree = MakeObject(std::move(root));
-        for (const auto& [component, element] : unread) {
+    explicit Builder(XmlNode root) : tree(MakeObject(std::move(root))) {}
+
+    bool Continue(std::size_t steps) {
+        while (!pending.empty()) {
+            if (steps-- == 0) {
+                return false;
+            }
+            Pending& innermost = pending.back();
+            if (innermost.next == innermost.children.size()) {
+                pending.pop_back();
+                continue;
+            }
+            Object& parent = *innermost.object;
+            AddTo(parent, std::move(innermost.children[innermost.next++]));
+        }
+        for (; read < unread.size(); ++read) {
+            if (steps-- == 0) {
+                return false;
+            }
+            const auto& [component, element] = unread[read];
             Fields::Of(*component).Read(element, &component->GetObject());
         }
-        return tree;
+        return true;
     }
 
+    std::unique_ptr<Object> Take() { return std::move(tree); }
+
 private:
+    /// An object whose child elements are still to be made, up to `next`.
+    struct Pending {
+        Object* object;
+        std::vector<XmlNode> children;
+        std::size_t next = 0;
+    };
+
     std::unique_ptr<Object> MakeObject(XmlNode element) {
         auto object = std::make_unique<Object>(element.name);
         std::vector<XmlNode> children = std::exchange(element.children, {});
@@ -77,9 +107,7 @@ private:
             QueueFields(component, TakeFields(Fields::Of(component), element, children));
         }
         ReadObjectFields(*object, std::move(element));
-        for (XmlNode& child : children) {
-            AddTo(*object, std::move(child));
-        }
+        pending.push_back({object.get(), std::move(children)});
         return object;
     }
 
@@ -136,20 +164,33 @@ private:
         }
     }
 
+    std::vector<Pending> pending;
     std::vector<std::pair<Component*, XmlNode>> unread;
+    std::size_t read = 0;
+    std::unique_ptr<Object> tree;
 };
 
-}  // namespace
+TreeBuilding::TreeBuilding(XmlNode expanded) {
+    if (expanded.name != "Scene" && !MakesObject(expanded)) {
+        expanded.where.Fail(fmt::format("expected <Scene> or an object, not <{}>", expanded.name));
+    }
+    builder = std::make_unique<Builder>(std::move(expanded));
+}
+
+TreeBuilding::TreeBuilding(TreeBuilding&&) noexcept = default;
+TreeBuilding& TreeBuilding::operator=(TreeBuilding&&) noexcept = default;
+TreeBuilding::~TreeBuilding() = default;
+
+std::unique_ptr<Object> TreeBuilding::Continue(std::size_t steps) {
+    return builder->Continue(steps) ? builder->Take() : nullptr;
+}
 
 std::unique_ptr<Object> BuildTree(const XmlNode& root) {
     return BuildExpandedTree(ExpandTemplates(root));
 }
 
 std::unique_ptr<Object> BuildExpandedTree(XmlNode expanded) {
-    if (expanded.name != "Scene" && !MakesObject(expanded)) {
-        expanded.where.Fail(fmt::format("expected <Scene> or an object, not <{}>", expanded.name));
-    }
-    return Builder().Build(std::move(expanded));
+    return TreeBuilding(std::move(expanded)).Continue(std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace vantorel

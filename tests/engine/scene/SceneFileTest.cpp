@@ -93,6 +93,24 @@ TEST_F(SceneFile, AnchorsAndMarginsFollowTheParent) {
     EXPECT_EQ(scene.Find("Dot")->WorldPosition(), Vec3(220, 400, 0));
 }
 
+TEST_F(SceneFile, ALargeSceneIsBuiltOverFramesAndArrivesWhole) {
+    Object* answer = nullptr;
+    scenes.Load(this, "fixtures/scene/Field", [&](Object* root) { answer = root; });
+    RunFrames(1);
+    EXPECT_FALSE(answer);
+    EXPECT_FALSE(scenes.Find("Field"));
+    int frames = 1;
+    for (; !answer && frames < 20; ++frames) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(scenes.Find("Field"), answer);
+    EXPECT_EQ(answer->ChildCount(), 1002);
+    EXPECT_EQ(answer->Find("First")->Get<Probe>()->other, answer->Find("Last")->Get<Probe>());
+    EXPECT_EQ(answer->Find("Post999")->Get<Probe>()->other->GetObject().Path(), "Field/Post999/Top/Bell0");
+    EXPECT_LT(frames, 10);
+}
+
 TEST_F(SceneFile, AFailedLoadLogsOneLineAndAnswersWithNull) {
     LogCapture log;
     std::optional<Object*> answer;

@@ -3,7 +3,6 @@
 #include <deque>
 #include <ranges>
 
-#include "engine/platform/BackgroundTask.h"
 #include "engine/scene/Object.h"
 
 namespace vantorel {
@@ -151,9 +150,15 @@ void StaticScenery::Refresh(const Daylight& light) {
         gpu = Gpu::I;
         Bake();
     }
+    if (shading && shading->IsDone()) {
+        TakeLightMap();
+    }
 }
 
 void StaticScenery::Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces) {
+    if (shading) {
+        TakeLightMap();
+    }
     for (auto& [finish, triangles] : batches) {
         if (!layers.Contains(finish.layer)) {
             continue;
@@ -182,9 +187,15 @@ void StaticScenery::Bake() {
     for (Model* model : models) {
         merger.Add(*model, bakedLight);
     }
-    BackgroundTask<std::optional<LightMap>> shading([&] { return LightMap::Bake(merger.faces, bakedLight); });
+    // The last bake's map would darken the wrong places.
+    groundLight = {};
+    shading = std::make_unique<BackgroundTask<std::optional<LightMap>>>(
+        [faces = std::move(merger.faces), light = bakedLight] { return LightMap::Bake(faces, light); });
     batches = merger.TakeBatches();
-    const std::optional<LightMap> map = shading.Take();
+}
+
+void StaticScenery::TakeLightMap() {
+    const std::optional<LightMap> map = std::exchange(shading, nullptr)->Take();
     groundLight = map ? GroundLight{map->area, Texture(map->picture), map->dimming} : GroundLight();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/BackgroundTask.h"
 #include "engine/render/camera/View.h"
 #include "engine/render/world/LightMap.h"
 #include "engine/render/world/Model.h"
@@ -12,9 +13,11 @@ namespace vantorel {
 /// The static models, lit once and merged into one batch for each look.
 class StaticScenery {
 public:
-    /// Bakes anew if the static models or the light are not the same as last time.
+    /// Bakes anew if the static models or the light are not the same as last time. The batches are ready at once; the
+    /// light map follows on a thread of its own, so that a frame behind a cover need not wait for it.
     void Refresh(const Daylight& light);
 
+    /// Waits for the light map if it is still being made: a frame that is seen has it.
     void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces);
 
     /// Frees the batches, their buffers and the light map once a model that they were baked from has gone, as a
@@ -39,12 +42,14 @@ private:
     class Merger;
 
     void Bake();
+    void TakeLightMap();
 
     std::vector<Ref<Model>> models;
     Daylight bakedLight;
     Ref<Gpu> gpu;
     std::vector<Batch> batches;
     GroundLight groundLight;
+    std::unique_ptr<BackgroundTask<std::optional<LightMap>>> shading;
 };
 
 }  // namespace vantorel
