@@ -58,7 +58,8 @@ TEST(PngFileTest, ReadsAsTheWholeDecodeHalved) {
     const TempFolder folder;
     const struct {
         int width, height, colourType, channels;
-    } cases[] = {{1, 1, 6, 4}, {7, 5, 6, 4}, {33, 18, 2, 3}, {16, 9, 2, 3}, {11, 6, 0, 1}, {6, 6, 4, 2}};
+    } cases[] = {{1, 1, 6, 4},  {7, 5, 6, 4},  {64, 40, 6, 4}, {33, 18, 2, 3},
+                 {16, 9, 2, 3}, {11, 6, 0, 1}, {6, 6, 4, 2}};
     for (const auto& [width, height, colourType, channels] : cases) {
         const std::string png = RandomPng(width, height, colourType, channels, width * 31 + height);
         const std::filesystem::path path = folder.path / "page.png";

@@ -73,46 +73,53 @@ std::uint32_t BigEndian(const std::uint8_t* bytes) {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-int Paeth(int left, int up, int upLeft) {
-    const int estimate = left + up - upLeft;
-    const int toLeft = std::abs(estimate - left);
-    const int toUp = std::abs(estimate - up);
-    const int toUpLeft = std::abs(estimate - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft) {
-        return left;
-    }
-    return toUp <= toUpLeft ? up : upLeft;
+/// Branchless, as the pick between the three is a coin toss on drawn art.
+std::uint8_t Paeth(int left, int up, int upLeft) {
+    const int toLeft = std::abs(up - upLeft);
+    const int toUp = std::abs(left - upLeft);
+    const int toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int upOrUpLeft = toUp <= toUpLeft ? up : upLeft;
+    return static_cast<std::uint8_t>(toLeft <= toUp && toLeft <= toUpLeft ? left : upOrUpLeft);
 }
 
 /// Undoes a row's filter in place; `above` is the row before, already undone, or zeros for the first. False for a
-/// filter that PNG does not have.
+/// filter that PNG does not have. Each filter has a loop of its own: a page's million pixels pass through here.
 bool Unfilter(int filter, std::span<std::uint8_t> row, std::span<const std::uint8_t> above, int stride) {
-    for (std::size_t index = 0; index < row.size(); ++index) {
-        const int left = index >= static_cast<std::size_t>(stride) ? row[index - stride] : 0;
-        const int up = above[index];
-        const int upLeft = index >= static_cast<std::size_t>(stride) ? above[index - stride] : 0;
-        int predicted = 0;
-        switch (filter) {
-        case 0:
-            break;
-        case 1:
-            predicted = left;
-            break;
-        case 2:
-            predicted = up;
-            break;
-        case 3:
-            predicted = (left + up) / 2;
-            break;
-        case 4:
-            predicted = Paeth(left, up, upLeft);
-            break;
-        default:
-            return false;
+    const std::size_t size = row.size();
+    const std::size_t first = std::min<std::size_t>(stride, size);
+    switch (filter) {
+    case 0:
+        return true;
+    case 1:
+        for (std::size_t index = first; index < size; ++index) {
+            row[index] = static_cast<std::uint8_t>(row[index] + row[index - stride]);
         }
-        row[index] = static_cast<std::uint8_t>(row[index] + predicted);
+        return true;
+    case 2:
+        for (std::size_t index = 0; index < size; ++index) {
+            row[index] = static_cast<std::uint8_t>(row[index] + above[index]);
+        }
+        return true;
+    case 3:
+        for (std::size_t index = 0; index < first; ++index) {
+            row[index] = static_cast<std::uint8_t>(row[index] + above[index] / 2);
+        }
+        for (std::size_t index = first; index < size; ++index) {
+            row[index] = static_cast<std::uint8_t>(row[index] + (row[index - stride] + above[index]) / 2);
+        }
+        return true;
+    case 4:
+        for (std::size_t index = 0; index < first; ++index) {
+            row[index] = static_cast<std::uint8_t>(row[index] + above[index]);
+        }
+        for (std::size_t index = first; index < size; ++index) {
+            row[index] =
+                static_cast<std::uint8_t>(row[index] + Paeth(row[index - stride], above[index], above[index - stride]));
+        }
+        return true;
+    default:
+        return false;
     }
-    return true;
 }
 
 /// Reads the file chunk by chunk. Unsupported is the answer for a PNG of a kind it leaves to the whole decoder.
