@@ -136,10 +136,12 @@ void Engine::RunFrame() {
 void Engine::Draw() {
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
-    services->renderer.WarmUp();
-    // Behind the world's, so that no frame builds two.
-    if (services->renderer.IsWarm()) {
-        interface.WarmUp(size);
+    // One shader a frame, behind the world's, but none in a frame that has made or unmade a scene.
+    if (!services->world.HaveScenesChanged()) {
+        services->renderer.WarmUp();
+        if (services->renderer.IsWarm()) {
+            interface.WarmUp(size);
+        }
     }
     interface.Collect();
     if (!interface.CoversScreen()) {

@@ -30,7 +30,7 @@ public:
     /// is destroyed first.
     void Load(const Tracked* owner, std::string address, Loaded loaded);
 
-    /// Elements made or components' fields read: some 5 ms of a frame on a desktop's core.
+    /// Elements made or components' fields read: 5 to 10 ms of a frame on a machine that draws in software.
     static constexpr std::size_t BUILD_STEPS_A_FRAME = 4000;
 
     /// For the first scene, which no frame precedes.

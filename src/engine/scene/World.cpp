@@ -33,7 +33,8 @@ void World::RunFrame(double seconds) {
     RaiseGuarded(FrameEnded);
     // Last, once the frame's end has let go of whatever the services kept of the scene. A scene that has come
     // leaves the pages of its reading and building free.
-    if (isSceneGone || isSceneNew) {
+    haveScenesChanged = isSceneGone || isSceneNew;
+    if (haveScenesChanged) {
         GiveBackFreePages();
     }
 }

@@ -20,6 +20,9 @@ public:
     /// Destroys every scene at once, with the components' last steps.
     void Clear();
 
+    /// Whether the last frame added or destroyed a whole scene, which is as much as a frame can take.
+    bool HaveScenesChanged() const { return haveScenesChanged; }
+
     // The engine's other systems join the frame here, in this order.
 
     /// A pending load completes. What it brings has started by the time input reaches it.
@@ -60,6 +63,7 @@ private:
 
     GameTime time;
     Object root;
+    bool haveScenesChanged = false;
     Scheduler scheduler;
 
     StepList physicsSteps{&Component::PhysicsStep, &Component::wantsPhysicsStep};
