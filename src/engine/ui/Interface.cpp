@@ -8,7 +8,7 @@
 namespace vantorel {
 
 Interface::Interface() : Service(this) {
-    World::I->FrameBegan.Subscribe(this, &Interface::FitCanvases);
+    World::I->FrameBegan.Subscribe(this, &Interface::BeginFrame);
     World::I->LayOut.Subscribe(this, &Interface::LayOut);
     Input& input = *Input::I;
     input.PointerPressed.Subscribe(this, [this](Vec2 at) { gesture.Press(at, ObjectAt(at)); });
@@ -24,6 +24,17 @@ Vec2 Interface::ScreenSize() {
 std::span<const PlacedGraphic> Interface::VisibleGraphics() {
     PlaceGraphics(roots, Faded::Skip, visible);
     return visible;
+}
+
+std::span<const PlacedGraphic> Interface::AnticipatedGraphics() {
+    ahead.clear();
+    for (const Object* object : anticipated) {
+        if (object) {
+            PlaceGraphicsBelow(roots, *object, ahead);
+        }
+    }
+    anticipated.clear();
+    return ahead;
 }
 
 Object* Interface::ObjectAt(Vec2 screenPoint) {
@@ -50,7 +61,9 @@ void Interface::LayOut() {
     }
 }
 
-void Interface::FitCanvases() {
+void Interface::BeginFrame() {
+    // What no drawn frame took, as when frames run undrawn. The pointer's moves come later in the frame.
+    anticipated.clear();
     std::erase_if(roots, [](const Ref<Canvas>& root) { return !root; });
     for (Canvas* root : roots) {
         root->FitToScreen();

@@ -17,6 +17,14 @@ public:
     /// What there is to draw, back to front. Valid until the next call or the next frame.
     std::span<const PlacedGraphic> VisibleGraphics();
 
+    /// The graphics below `object` are about to show, as a screen does that slides in: the next frame begins decoding
+    /// all their pictures that nothing can stand in for yet, side by side, so that the frames that show them one after
+    /// another need not each wait for their own.
+    void Anticipate(const Object& object) { anticipated.emplace_back(&object); }
+
+    /// The graphics of what was anticipated since the last call, in no order. Valid until the next call.
+    std::span<const PlacedGraphic> AnticipatedGraphics();
+
     /// The object of the frontmost graphic that takes the pointer there; null when a press would reach the 3D world.
     Object* ObjectAt(Vec2 screenPoint);
     bool IsUnderPointer();
@@ -29,12 +37,14 @@ private:
     friend class Canvas;
 
     void AddRoot(Canvas& canvas) { roots.emplace_back(&canvas); }
-    void FitCanvases();
+    void BeginFrame();
     void LayOut();
 
     std::vector<Ref<Canvas>> roots;
     std::vector<PlacedGraphic> visible;
     std::vector<PlacedGraphic> touchable;
+    std::vector<Ref<const Object>> anticipated;
+    std::vector<PlacedGraphic> ahead;
     Gesture gesture;
 };
 

@@ -23,6 +23,8 @@ struct Inherited {
     int sortOrder = 0;
     bool groupsBlockPointer = true;
     bool canvasesTakePointer = true;
+    /// Within the object whose graphics are placed alone, when only those are.
+    bool isBelow = false;
 };
 
 /// Walks the tree of one root canvas.
@@ -30,6 +32,10 @@ class Placer {
 public:
     Placer(const Canvas& root, Faded faded, std::vector<PlacedGraphic>& placed)
         : root(root), faded(faded), placed(placed) {}
+
+    /// Places the graphics below `object` alone, and every one of them.
+    Placer(const Canvas& root, const Object& object, std::vector<PlacedGraphic>& placed)
+        : root(root), faded(Faded::Include), placed(placed), below(&object) {}
 
     void Run() {
         const Object& object = root.GetObject();
@@ -41,13 +47,15 @@ private:
     void Visit(const Object& object, Inherited state) {
         const InterfaceParts parts = InterfaceParts::Of(object);
         Enter(object, state);
+        state.isBelow = state.isBelow || &object == below;
         if (parts.canvas) {
             Apply(*parts.canvas, state);
         }
         if (parts.group) {
             Apply(*parts.group, state);
         }
-        if (parts.graphic && (state.alpha > 0 || faded == Faded::Include)) {
+        const bool isWanted = below ? state.isBelow : state.alpha > 0 || faded == Faded::Include;
+        if (parts.graphic && isWanted) {
             Place(*parts.graphic, state);
         }
         if (parts.mask) {
@@ -88,7 +96,7 @@ private:
         const Rect rect = graphic.coversScreen ? Widened(state.rect) : state.rect;
         const Rect bounds = ScreenBounds(state.pose, rect);
         const float overhang = (rect.IsEmpty() ? UNSIZED_OVERHANG : OVERHANG) * pixelsPerUnit;
-        if (clip.Overlaps({bounds.min - overhang, bounds.max + overhang})) {
+        if (below || clip.Overlaps({bounds.min - overhang, bounds.max + overhang})) {
             const bool takesPointer = graphic.takesPointer && state.groupsBlockPointer && state.canvasesTakePointer;
             placed.push_back({&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer});
         }
@@ -102,6 +110,7 @@ private:
     const Canvas& root;
     const Faded faded;
     std::vector<PlacedGraphic>& placed;
+    const Object* below = nullptr;
     const Rect screen{Vec2(0), Interface::ScreenSize()};
     const float pixelsPerUnit = Canvas::PixelsPerUnit();
     Rect column;
@@ -123,6 +132,14 @@ void PlaceGraphics(std::span<const Ref<Canvas>> roots, Faded faded, std::vector<
     }
     if (!std::ranges::is_sorted(placed, {}, &PlacedGraphic::sortOrder)) {
         std::ranges::stable_sort(placed, {}, &PlacedGraphic::sortOrder);
+    }
+}
+
+void PlaceGraphicsBelow(std::span<const Ref<Canvas>> roots, const Object& object, std::vector<PlacedGraphic>& placed) {
+    for (const Canvas* root : roots) {
+        if (root && root->IsOn() && object.IsWithin(root->GetObject())) {
+            Placer(*root, object, placed).Run();
+        }
     }
 }
 

@@ -34,4 +34,7 @@ enum class Faded { Skip, Include };
 /// Fills `placed`, back to front, with the graphics of the root canvases that are not wholly clipped away.
 void PlaceGraphics(std::span<const Ref<Canvas>> roots, Faded faded, std::vector<PlacedGraphic>& placed);
 
+/// Appends to `placed` every graphic below `object`, faded or off the screen too, as it would stand there now.
+void PlaceGraphicsBelow(std::span<const Ref<Canvas>> roots, const Object& object, std::vector<PlacedGraphic>& placed);
+
 }  // namespace vantorel

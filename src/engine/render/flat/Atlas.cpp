@@ -131,6 +131,16 @@ void Atlas::Need(int page, int level) {
     }
 }
 
+void Atlas::Anticipate(int page, int level) {
+    Level& wanted = pages[page].levels.at(level);
+    Level* kept = wanted.texture.IsLive() || wanted.decoding ? &wanted : NearestLoaded(page, level);
+    if (!kept) {
+        StartDecoding(page, level);
+        kept = &wanted;
+    }
+    kept->keptUntil = frame + ANTICIPATED_FRAMES;
+}
+
 bool Atlas::IsSettled(int page, int level) {
     const Level& wanted = pages[page].levels.at(level);
     return wanted.holds > 0 || frame >= wanted.settledFrame || IsAfterPause() || !NearestLoaded(page, level);
@@ -213,7 +223,7 @@ void Atlas::WorkAhead() {
             if (laidOut.holds > 0 && laidOut.lastFrame != frame) {
                 Prepare(page, level);
             }
-            if (laidOut.lastFrame != frame) {
+            if (laidOut.lastFrame != frame && laidOut.keptUntil <= frame) {
                 continue;
             }
             // One begun in this frame lands in the next, as it does for TextureOf.
@@ -255,7 +265,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             for (Level& level : page.levels) {
                 // Dropping a decode that is still running would wait for it.
                 const bool isBusy = level.decoding && !level.decoding->IsDone();
-                if (level.bytes > 0 && !isBusy && level.holds == 0 &&
+                if (level.bytes > 0 && !isBusy && level.holds == 0 && level.keptUntil <= frame &&
                     level.lastFrame < (oldest ? oldest->lastFrame : frame)) {
                     oldest = &level;
                 }

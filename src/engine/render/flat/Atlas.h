@@ -21,6 +21,8 @@ public:
     static constexpr std::uint64_t SETTLING_FRAMES = 8;
     /// A frame drawn as long after the last one shows nothing passing: all that it asks for is at rest.
     static constexpr double SETTLING_SECONDS = 0.13;
+    /// Some 0.5 s: longer than a screen takes to slide in.
+    static constexpr std::uint64_t ANTICIPATED_FRAMES = 30;
 
     /// Throws a ContentError.
     Atlas();
@@ -45,6 +47,10 @@ public:
     /// decode at once, beside the others, so that a screen that shows several such pages waits for the longest decode
     /// rather than for all of them in turn.
     void Need(int page, int level);
+
+    /// For a level that is about to show, as on a screen that slides in: it begins decoding as for Need, and it, or the
+    /// level that stands in for it, is kept for ANTICIPATED_FRAMES even while no frame draws it.
+    void Anticipate(int page, int level);
 
     /// Premultiplied, and loaded when first asked for, waiting for what Prepare began. Until the level has been
     /// decoded, another level of the page that is loaded stands in for it: only a page that shows for the first time
@@ -82,6 +88,8 @@ private:
         /// From this frame on, the frames in a row that ask for it show it at rest.
         std::uint64_t settledFrame = 0;
         int holds = 0;
+        /// Anticipated: the budget does not free it before this frame.
+        std::uint64_t keptUntil = 0;
         /// A simulated clock waits for a decode at its first question, so a frame tells this one from one of before.
         std::uint64_t decodeFrame = 0;
     };

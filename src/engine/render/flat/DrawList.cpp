@@ -91,6 +91,12 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     Join(state, first);
 }
 
+void DrawList::Anticipate(const FlatMesh::Layer& layer, const Pose& pose) {
+    if (const Sprite sprite = layer.brush.sprite) {
+        Atlas::I->Anticipate(sprite->page, Atlas::I->LevelFor(sprite, layer.brush.scale * PixelsPerUnit(pose)));
+    }
+}
+
 DrawList::Extent DrawList::Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip) {
     const Mat4 matrix = pose.Matrix();
     const Vec2 edge = EdgeOf(layer.brush, pose);

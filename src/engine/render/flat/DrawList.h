@@ -44,6 +44,9 @@ public:
     /// Leaves out what is clear or clipped away. An opaque layer over the whole screen removes all before it.
     void Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
 
+    /// Adds nothing, but anticipates the picture that the layer would draw there.
+    static void Anticipate(const FlatMesh::Layer& layer, const Pose& pose);
+
     /// Whether nothing drawn before this list would show.
     bool CoversScreen() const { return coversScreen; }
 

@@ -28,15 +28,6 @@ void SmoothIfTurned(const Pose& pose, FlatMesh::Layer& layer) {
     }
 }
 
-bool IsWithin(const Object& object, const Object& root) {
-    for (const Object* step = &object; step; step = step->Parent()) {
-        if (step == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The part of `frame` within `area`, in pixels with y up.
 Bitmap Cut(const Bitmap& frame, const Rect& area) {
     const int left = std::clamp(static_cast<int>(std::round(area.min.x)), 0, frame.width);
@@ -56,10 +47,16 @@ Bitmap Cut(const Bitmap& frame, const Rect& area) {
 
 void InterfacePainter::Collect() {
     CollectWhere([](const Object&) { return true; });
+    for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
+        BuildMesh(placed, mesh);
+        for (const FlatMesh::Layer& layer : mesh) {
+            DrawList::Anticipate(layer, placed.pose);
+        }
+    }
 }
 
 Bitmap InterfacePainter::Photograph(const Object& root, Color background) {
-    CollectWhere([&root](const Object& object) { return IsWithin(object, root); });
+    CollectWhere([&root](const Object& object) { return object.IsWithin(root); });
     const glm::ivec2 size = glm::round(Interface::ScreenSize());
     if (!photoFrame.Fits(size)) {
         photoFrame = FrameTarget(size);

@@ -287,6 +287,33 @@ TEST_F(PaintingTest, PagesThatShowWithNoLevelLoadedAreDecodedSideBySide) {
     painter.Paint();
 }
 
+TEST_F(PaintingTest, AnAnticipatedScreenIsDecodedAtOnceAndKeptForAWhileUndrawn) {
+    std::vector<std::size_t> alone;
+    for (const std::string_view xml : {R"(<Image sprite="circle"/>)", R"(<Image sprite="rays"/>)"}) {
+        Paint(xml);
+        alone.push_back(Atlas::I->LoadedBytes());
+        Paint("");
+        Atlas::I->ReleaseIdlePages(0);
+        ASSERT_EQ(Atlas::I->LoadedBytes(), 0u);
+    }
+
+    // Faded and off the screen, the next screen is not drawn, and neither is the coin beside it.
+    const Object& canvas = Paint(R"(
+        <Object name="Next" position="2000 0"><CanvasGroup alpha="0"/><Image sprite="circle"/><Image sprite="rays"/></Object>
+        <Object position="2000 0"><CanvasGroup alpha="0"/><Image sprite="coin"/></Object>)");
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+
+    interface.Anticipate(*canvas.Find("Next"));
+    Repaint();
+    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    for (std::uint64_t frame = 1; frame < Atlas::ANTICIPATED_FRAMES; ++frame) {
+        Atlas::I->ReleaseIdlePages(0);
+    }
+    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    Atlas::I->ReleaseIdlePages(0);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+}
+
 TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
     const std::vector<int> pages = Atlas::I->PagesOf("circle");
     ASSERT_EQ(pages, std::vector{Atlas::I->Find("circle")->page});

@@ -2,6 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/onboarding/OnboardingOverlay.h"
 #include "game/ui/toolkit/buttons/CustomButton.h"
@@ -112,6 +113,29 @@ TEST_F(PagerTest, TabsLeadToAllowedScreensAndAPressCutsTheSlideShort) {
     driver->Wait(1);
     ExpectAtRestOn(BAG);
     EXPECT_EQ(bar->GetPreviousScreen(), SETTINGS);
+}
+
+TEST_F(PagerTest, ATabAnticipatesTheScreensThatItsSlideShows) {
+    const auto anticipated = [] {
+        std::set<std::string> screens;
+        for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
+            for (const char* screen : {"Bag", "Home", "Profile"}) {
+                if (placed.graphic->GetObject().IsWithin(Find(screen))) {
+                    screens.insert(screen);
+                }
+            }
+        }
+        return screens;
+    };
+    bar->SwitchScreen(SETTINGS);
+    EXPECT_THAT(anticipated(), ElementsAre("Profile"));
+    driver->Wait(1);
+    // Beyond the bag, the road's edge shows at the end.
+    bar->SwitchScreen(BAG);
+    EXPECT_THAT(anticipated(), ElementsAre("Bag", "Home", "Profile"));
+    driver->Wait(1);
+    ExpectAtRestOn(BAG);
+    EXPECT_THAT(anticipated(), ElementsAre());
 }
 
 TEST_F(PagerTest, ASwipeAlwaysFinishes) {

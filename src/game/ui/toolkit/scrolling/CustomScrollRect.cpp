@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/layout/LineLayout.h"
 
 namespace vantorel {
@@ -104,6 +105,8 @@ void CustomScrollRect::ScrollTo(int index, bool instant) {
         return;
     }
     ScrollView::OnEndDrag({});
+    // The edge of the one beyond comes into view as the slide ends.
+    AnticipateScreens(CurrentScreen, index + Sign(index - CurrentScreen));
     InitDrag(Modes::Button);
     scrollInterrupted = false;
     SlideTo(index);
@@ -131,6 +134,9 @@ void CustomScrollRect::OnBeginDrag(const PointerEvent& event) {
 
 void CustomScrollRect::OnDrag(const PointerEvent& event) {
     if (CustomScrollRect& pager = Receiver(); pager.IsDragging()) {
+        if (pager.scrollingMode == Modes::None) {
+            pager.AnticipateScreens(pager.CurrentScreen - 1, pager.CurrentScreen + 1);
+        }
         pager.InitDrag(Modes::Swipe);
         pager.ScrollView::OnDrag(event);
         pager.FollowMovement();
@@ -154,6 +160,15 @@ void CustomScrollRect::LateUpdate() {
         PlaceScreens();
     }
     ScrollView::LateUpdate();
+}
+
+void CustomScrollRect::AnticipateScreens(int from, int to) const {
+    for (int index = std::max(0, std::min(from, to)); index <= std::min(ScreenCount() - 1, std::max(from, to));
+         ++index) {
+        if (index != CurrentScreen) {
+            Interface::I->Anticipate(*screens[index]);
+        }
+    }
 }
 
 void CustomScrollRect::InitDrag(Modes mode) {

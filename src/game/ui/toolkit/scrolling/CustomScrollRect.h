@@ -62,6 +62,8 @@ private:
     CustomScrollRect& Receiver() { return scrollToDelegate ? scrollToDelegate->Receiver() : *this; }
 
     void PlaceScreens();
+    /// From one to the other, both included, the present one aside.
+    void AnticipateScreens(int from, int to) const;
     void DrawMiddleScreenLast();
     void InitDrag(Modes mode);
     void FollowMovement();
