@@ -42,6 +42,8 @@ public:
     template <class Described>
     static Fields Of(Described& described) {
         Fields fields;
+        // More than most declare, so that copying a tree grows no list.
+        fields.fields.reserve(RESERVED_FIELDS);
         described.Describe(fields);
         return fields;
     }
@@ -71,6 +73,8 @@ public:
     void CopyTo(const Fields& other, const Counterparts& counterparts) const;
 
 private:
+    static constexpr std::size_t RESERVED_FIELDS = 24;
+
     template <class T>
     void Declare(std::string_view name, T& value, bool isRequired);
 

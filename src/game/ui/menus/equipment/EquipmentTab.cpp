@@ -16,6 +16,9 @@ namespace {
 
 using States = EquipmentCard::States;
 
+/// A kind's whole list at once would hold its frame for some 10 ms.
+constexpr int CARDS_A_FRAME = 16;
+
 bool IsOwned(const Customization& item) {
     return item.IsComplete() || TemporaryStorage::I->IsCurrentPassUnlockHat(item.name);
 }
@@ -95,6 +98,7 @@ void EquipmentTab::ReleaseCards() {
         return;
     }
     stage = Stage::Released;
+    nextCard.reset();
     StopFollowingItems();
     for (const Cards* cards : {&ownedCards, &otherCards}) {
         for (const Ref<EquipmentCard>& card : *cards) {
@@ -138,6 +142,9 @@ Routine EquipmentTab::Refresh(Ref<EquipmentTab> tab, Action action, SortBy sortB
     if (tab && action) {
         action(false);
     }
+    while (tab && tab->BuildSomeCards()) {
+        co_await NextFrame();
+    }
     co_await NextFrame();
     if (!tab) {
         co_return;
@@ -166,27 +173,46 @@ Routine EquipmentTab::Refresh(Ref<EquipmentTab> tab, Action action, SortBy sortB
 
 void EquipmentTab::BuildCards() {
     // What became new while the cards were away is on the badges already.
-    const bool countsNew = countsForNotifications && stage != Stage::Rebuilding;
+    cardsCountNew = countsForNotifications && stage != Stage::Rebuilding;
     stage = Stage::Built;
     StopFollowingItems();
-    TemporaryStorage& player = *TemporaryStorage::I;
-    for (Customization* item : player.CustomizationsOf(kind)) {
-        EquipmentCard& card = Instantiate(*cardTemplate, ownedCardsList->GetObject());
-        card.GetObject().name = item->name;
-        card.GetObject().SetActive(true);
-        card.AllowLockedOverlay = true;
-        card.CountForNotifications = countsNew;
-        card.Setup(*item, scroll);
-        card.CountForNotifications = countsForNotifications;
-        const Ref<EquipmentCard> shown = &card;
-        itemSubscriptions.push_back(item->UnlockChanged.Subscribe(this, [this, shown] { OnUnlockChanged(*shown); }));
-        itemSubscriptions.push_back(
-            item->UnlockPointsChanged.Subscribe(this, [this, shown] { OnUnlockPointsChanged(*shown); }));
-        ownedCards.push_back(shown);
+    nextCard = 0;
+}
+
+bool EquipmentTab::BuildSomeCards() {
+    if (!nextCard) {
+        return false;
     }
+    TemporaryStorage& player = *TemporaryStorage::I;
+    const std::vector<Customization*>& items = player.CustomizationsOf(kind);
+    // Another refresh may have ended meanwhile and switched the grids off.
+    EnableLayouts(true);
+    for (int built = 0; built < CARDS_A_FRAME && *nextCard < items.size(); ++built) {
+        BuildCard(*items[(*nextCard)++]);
+    }
+    if (*nextCard < items.size()) {
+        return true;
+    }
+    nextCard.reset();
     // The group takes its buttons while all the kind's cards are below it, so that its index is the item's.
     ownedCardsList->Init(player.GetCustomization(kind));
     SortOutCards();
+    return false;
+}
+
+void EquipmentTab::BuildCard(Customization& item) {
+    EquipmentCard& card = Instantiate(*cardTemplate, ownedCardsList->GetObject());
+    card.GetObject().name = item.name;
+    card.GetObject().SetActive(true);
+    card.AllowLockedOverlay = true;
+    card.CountForNotifications = cardsCountNew;
+    card.Setup(item, scroll);
+    card.CountForNotifications = countsForNotifications;
+    const Ref<EquipmentCard> shown = &card;
+    itemSubscriptions.push_back(item.UnlockChanged.Subscribe(this, [this, shown] { OnUnlockChanged(*shown); }));
+    itemSubscriptions.push_back(
+        item.UnlockPointsChanged.Subscribe(this, [this, shown] { OnUnlockPointsChanged(*shown); }));
+    ownedCards.push_back(shown);
 }
 
 void EquipmentTab::SortOutCards() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,7 +30,8 @@ public:
     void Init(Enums::Customization kind, TwoWayScrollRect& parentScroll, std::function<void()> done = {},
               bool doNotCountForNotifications = false);
 
-    /// Spreads a refresh of both grids over four frames. It goes on while the tab is switched off.
+    /// Spreads a refresh of both grids over four frames, and more while it builds the cards. It goes on while the tab
+    /// is switched off.
     void UpdateLists(Action action, SortBy sortBy, bool sortByAscending);
 
     /// Lets the cards go while the menu is away, for they hold some megabytes. The badges go on counting what becomes
@@ -64,7 +66,11 @@ private:
     void Create() override;
 
     void Build();
+    /// Starts the build that the refresh then goes on with, a few cards a frame.
     void BuildCards();
+    /// The next few cards of a build under way; false once there is none, the lists then sorted out.
+    bool BuildSomeCards();
+    void BuildCard(Customization& item);
     void StopFollowingItems();
     void SortOutCards();
     void OnUnlockChanged(EquipmentCard& card);
@@ -92,6 +98,10 @@ private:
     std::function<void()> done;
     bool countsForNotifications = true;
     Stage stage = Stage::Waiting;
+
+    /// While cards are being built: the index of the next item, and whether the new count for the badges.
+    std::optional<std::size_t> nextCard;
+    bool cardsCountNew = false;
 
     /// The items' changes that the tab follows: for its cards while it has them, for the badges while not.
     std::vector<Subscription> itemSubscriptions;
