@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameTime.h"
@@ -29,8 +30,12 @@ void Driver::RunFrames(int count) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> realLimit(seconds);
     for (int framesLeft = RoundToEven(seconds / FRAME_SECONDS); !condition(); --framesLeft) {
-        if (framesLeft <= 0) {
+        // Frames that wait for no work run far faster than the work that they wait for on other threads.
+        const bool isRealTimeUp = MustRepeatExactly() || std::chrono::steady_clock::now() - start > realLimit;
+        if (framesLeft <= 0 && isRealTimeUp) {
             return false;
         }
         game.RunFrame();

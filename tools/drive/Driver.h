@@ -30,7 +30,8 @@ public:
     void Wait(double seconds);
     void RunFrames(int count);
 
-    /// Runs frames until the condition holds. False when it still does not after `seconds`.
+    /// Runs frames until the condition holds. False when it still does not after `seconds`, and, where the clock
+    /// does not wait for work, as long in real time too.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
     void Press(Vec2 point);
