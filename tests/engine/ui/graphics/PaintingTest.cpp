@@ -41,6 +41,16 @@ protected:
         }
     }
 
+    /// What the sprite's page takes, drawn alone at its size; the atlas is empty again after.
+    std::size_t BytesOf(std::string_view sprite) {
+        Paint(fmt::format(R"(<Image sprite="{}"/>)", sprite));
+        const std::size_t bytes = Atlas::I->LoadedBytes();
+        Paint("");
+        Atlas::I->ReleaseIdlePages(0);
+        EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+        return bytes;
+    }
+
     /// In canvas units from the centre, y up.
     Pixel At(Vec2 point) const {
         const glm::ivec2 pixel = (Vec2(SCREEN) + Vec2(point.x, -point.y)) / 2.0f;
@@ -269,33 +279,19 @@ TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatSta
 }
 
 TEST_F(PaintingTest, PagesThatShowWithNoLevelLoadedAreDecodedSideBySide) {
-    std::vector<std::size_t> alone;
-    for (const std::string_view xml : {R"(<Image sprite="circle"/>)", R"(<Image sprite="rays"/>)"}) {
-        Paint(xml);
-        alone.push_back(Atlas::I->LoadedBytes());
-        Paint("");
-        Atlas::I->ReleaseIdlePages(0);
-        ASSERT_EQ(Atlas::I->LoadedBytes(), 0u);
-    }
+    const std::size_t circleAndRays = BytesOf("circle") + BytesOf("rays");
     ASSERT_NE(Atlas::I->Find("circle")->page, Atlas::I->Find("rays")->page);
 
     // Laying the frame out has both decoding before either is drawn.
     world.Clear();
     Show(R"(<Image anchor="Fill" color="#000000"/><Image sprite="circle"/><Image sprite="rays"/>)");
     painter.Collect();
-    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), circleAndRays);
     painter.Paint();
 }
 
 TEST_F(PaintingTest, AnAnticipatedScreenIsDecodedAtOnceAndKeptForAWhileUndrawn) {
-    std::vector<std::size_t> alone;
-    for (const std::string_view xml : {R"(<Image sprite="circle"/>)", R"(<Image sprite="rays"/>)"}) {
-        Paint(xml);
-        alone.push_back(Atlas::I->LoadedBytes());
-        Paint("");
-        Atlas::I->ReleaseIdlePages(0);
-        ASSERT_EQ(Atlas::I->LoadedBytes(), 0u);
-    }
+    const std::size_t circleAndRays = BytesOf("circle") + BytesOf("rays");
 
     // Faded and off the screen, the next screen is not drawn, and neither is the coin beside it.
     const Object& canvas = Paint(R"(
@@ -305,11 +301,11 @@ TEST_F(PaintingTest, AnAnticipatedScreenIsDecodedAtOnceAndKeptForAWhileUndrawn) 
 
     interface.Anticipate(*canvas.Find("Next"));
     Repaint();
-    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), circleAndRays);
     for (std::uint64_t frame = 1; frame < Atlas::ANTICIPATED_FRAMES; ++frame) {
         Atlas::I->ReleaseIdlePages(0);
     }
-    EXPECT_EQ(Atlas::I->LoadedBytes(), alone[0] + alone[1]);
+    EXPECT_EQ(Atlas::I->LoadedBytes(), circleAndRays);
     Atlas::I->ReleaseIdlePages(0);
     EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
 }
