@@ -1,5 +1,6 @@
 #include "SpriteBake.h"
 
+#include <bit>
 #include <future>
 #include <map>
 
@@ -18,6 +19,15 @@ constexpr int LEVELS = 4;
 
 /// One pixel of the smallest level. Cells lie on this grid and have a gutter this wide.
 constexpr int GRID = 1 << (LEVELS - 1);
+
+/// A software renderer builds a shader's code anew for a texture with a side of a power of two, so that no level of a
+/// page has one.
+int AwayFromPowersOfTwo(int side) {
+    while (std::has_single_bit(static_cast<unsigned>(side >> (LEVELS - 1)))) {
+        side += GRID;
+    }
+    return side;
+}
 
 std::vector<Drawing> DrawAll(std::span<const Path> files) {
     std::vector<std::future<std::vector<Drawing>>> jobs;
@@ -92,7 +102,7 @@ void WriteAtlas(const Path& content, const Path& list, std::span<const Drawing> 
     }
     std::vector<Raster> pages;
     for (const PageSize size : Pack(cells, PAGE_SIDE)) {
-        pages.emplace_back(size.width, size.height);
+        pages.emplace_back(AwayFromPowersOfTwo(size.width), AwayFromPowersOfTwo(size.height));
     }
     std::vector<json> sprites(pages.size());
     for (std::size_t index = 0; index < cells.size(); ++index) {

@@ -25,7 +25,7 @@ public:
     /// The lowest `hiddenRows` of pixels are left undrawn.
     void Draw(glm::ivec2 frameSize, int hiddenRows = 0);
 
-    /// Spreads the building of shaders over the first frames. Call it before each, whether it shows the world or not.
+    /// Builds one more of the usual shaders, whether the frame shows the world or not.
     void WarmUp() { painter.WarmUp(); }
 
     /// Once every usual shader has been built.

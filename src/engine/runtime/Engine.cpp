@@ -30,6 +30,9 @@ namespace {
 
 constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
 
+/// A frame that has run for longer than this has no room left for building a shader within its sixtieth of a second.
+constexpr std::chrono::milliseconds WARM_UP_ROOM{6};
+
 std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
     const std::optional<RayHit> hit = Physics::I->Raycast(from, -UP, reach);
     return hit ? std::optional(GroundSpot{hit->point, hit->normal}) : std::nullopt;
@@ -121,6 +124,7 @@ void Engine::Run() {
 }
 
 void Engine::RunFrame() {
+    frameBegan = std::chrono::steady_clock::now();
     if (Clock::I->IsSimulated()) {
         Clock::I->Advance(FRAME_SECONDS);
         World::I->RunFrame(FRAME_SECONDS);
@@ -136,13 +140,6 @@ void Engine::RunFrame() {
 void Engine::Draw() {
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
-    // One shader a frame, behind the world's, but none in a frame that has made or unmade a scene.
-    if (!services->world.HaveScenesChanged()) {
-        services->renderer.WarmUp();
-        if (services->renderer.IsWarm()) {
-            interface.WarmUp(size);
-        }
-    }
     interface.Collect();
     if (!interface.CoversScreen()) {
         services->renderer.Draw(size, interface.Collected().CoveredRows());
@@ -151,6 +148,18 @@ void Engine::Draw() {
     }
     interface.Paint();
     services->consoleView.Draw();
+    WarmUpShaders(size);
+}
+
+void Engine::WarmUpShaders(glm::ivec2 size) {
+    const bool hasRoom = std::chrono::steady_clock::now() - frameBegan < WARM_UP_ROOM;
+    if (!hasRoom || services->world.HaveScenesChanged()) {
+        return;
+    }
+    // The interface's first: the intro shows no world, and the menus behind it are the first to draw.
+    if (!services->interfacePainter.WarmUp(size)) {
+        services->renderer.WarmUp();
+    }
 }
 
 void Engine::TakeSnapshots() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/render/gl/Bitmap.h"
@@ -38,6 +39,10 @@ private:
     /// After a frame, when the interface has asked for pictures of its parts.
     void TakeSnapshots();
 
+    /// Builds one more of the shaders that the first frames to use them would otherwise wait for, at the end of a frame
+    /// that has room for it, which a software renderer's 10 ms or so would otherwise make too long.
+    void WarmUpShaders(glm::ivec2 size);
+
     /// First of all: the allocator settles how many heaps it keeps as the first threads come, and the window's
     /// software renderer starts its own.
     struct LeanHeap {
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<Services> services;
     double lastFrameSeconds = 0;
+    std::chrono::steady_clock::time_point frameBegan;
 };
 
 }  // namespace vantorel

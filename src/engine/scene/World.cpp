@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/core/Guarded.h"
@@ -16,7 +17,11 @@ void World::RunFrame(double seconds) {
     RunStartSteps();
     const int scenesBefore = root.ChildCount();
     RaiseGuarded(Load);
-    const bool isSceneNew = root.ChildCount() > scenesBefore;
+    newScenes.clear();
+    for (int index = scenesBefore; index < root.ChildCount(); ++index) {
+        newScenes.emplace_back(&root.Child(index));
+    }
+    const bool isSceneNew = !newScenes.empty();
     RunStartSteps();
     RaiseGuarded(FrameBegan);
     RunStartSteps();
@@ -37,6 +42,11 @@ void World::RunFrame(double seconds) {
     if (haveScenesChanged) {
         GiveBackFreePages();
     }
+}
+
+bool World::IsInNewScene(const Object& object) const {
+    return std::ranges::any_of(newScenes,
+                               [&object](const Ref<Object>& scene) { return scene && object.IsWithin(*scene); });
 }
 
 void World::Clear() {

@@ -23,6 +23,9 @@ public:
     /// Whether the last frame added or destroyed a whole scene, which is as much as a frame can take.
     bool HaveScenesChanged() const { return haveScenesChanged; }
 
+    /// Whether it lies in a scene that the last frame added.
+    bool IsInNewScene(const Object& object) const;
+
     // The engine's other systems join the frame here, in this order.
 
     /// A pending load completes. What it brings has started by the time input reaches it.
@@ -64,6 +67,7 @@ private:
     GameTime time;
     Object root;
     bool haveScenesChanged = false;
+    std::vector<Ref<Object>> newScenes;
     Scheduler scheduler;
 
     StepList physicsSteps{&Component::PhysicsStep, &Component::wantsPhysicsStep};

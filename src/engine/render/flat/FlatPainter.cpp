@@ -1,5 +1,6 @@
 #include "engine/render/flat/FlatPainter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -7,6 +8,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/render/flat/Atlas.h"
 #include "engine/render/flat/Font.h"
+#include "engine/render/gl/Texture.h"
 
 namespace vantorel {
 namespace {
@@ -16,6 +18,16 @@ namespace {
 constexpr std::size_t PAGE_BUDGET_BYTES = 20 << 20;
 
 constexpr std::array<std::uint32_t, 3> WARM_UP_INDICES{0, 1, 2};
+
+/// What the menus draw with, in the order that the launch first needs them; the opaque Plain comes with the first
+/// frame.
+constexpr FlatPainter::Kind USUAL_KINDS[] = {{Shading::Picture, false},    {Shading::Picture, true},
+                                             {Shading::Letters, false},    {Shading::Plain, false},
+                                             {Shading::Silhouette, false}, {Shading::Grey, false}};
+
+/// No power of two, as no level of an atlas page is one: a software renderer builds its code anew for a texture whose
+/// sides are.
+constexpr int SAMPLE_SIDE = 3;
 
 void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
@@ -45,6 +57,7 @@ void FlatPainter::Paint(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         UseShader(batch.state.shading, list.ScreenSize());
         Apply(batch.state, list.ScreenSize());
+        drawnWith.set(KindOf({batch.state.shading, batch.state.isOpaque}));
         buffer.Draw(batch.first, batch.count);
     }
     glDisable(GL_BLEND);
@@ -53,14 +66,24 @@ void FlatPainter::Paint(const DrawList& list) {
     Atlas::I->ReleaseIdlePages(PAGE_BUDGET_BYTES);
 }
 
-void FlatPainter::WarmUp(Vec2 screenSize) {
-    if (shaders.contains(Shading::Letters) || !Font::I || !Font::I->IsReady()) {
-        return;
+bool FlatPainter::WarmUp(Vec2 screenSize) {
+    const bool isFontReady = Font::I && Font::I->IsReady();
+    const auto next = std::ranges::find_if(USUAL_KINDS, [&](Kind kind) {
+        return !drawnWith.test(KindOf(kind)) && (kind.shading != Shading::Letters || isFontReady);
+    });
+    if (next == std::end(USUAL_KINDS)) {
+        return false;
     }
-    // The font's upload and the driver's building take a frame each.
-    if (!std::exchange(isFontUploaded, true)) {
-        Font::I->DistanceTexture();
-        return;
+    const Texture blank(Bitmap(SAMPLE_SIDE, SAMPLE_SIDE));
+    if (next->shading == Shading::Letters) {
+        // The font's upload and the driver's building take a call each.
+        if (!std::exchange(isFontUploaded, true)) {
+            Font::I->DistanceTexture();
+            return true;
+        }
+        Font::I->DistanceTexture().Bind();
+    } else {
+        blank.Bind();
     }
     // A driver finishes a shader only when it draws with it, and for the state and the picture that it finds then.
     const DrawList::Vertex outside{.position = Vec2(-1)};
@@ -69,11 +92,18 @@ void FlatPainter::WarmUp(Vec2 screenSize) {
     glViewport(0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    Switch(GL_BLEND, !next->isOpaque);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    UseShader(Shading::Letters, screenSize);
-    Apply({.shading = Shading::Letters, .clip = {Vec2(0), screenSize}}, screenSize);
+    glDisable(GL_SCISSOR_TEST);
+    UseShader(next->shading, screenSize);
     buffer.Draw();
+    drawnWith.set(KindOf(*next));
     glDisable(GL_BLEND);
+    return true;
+}
+
+std::size_t FlatPainter::KindOf(Kind kind) {
+    return static_cast<std::size_t>(kind.shading) * 2 + (kind.isOpaque ? 1 : 0);
 }
 
 void FlatPainter::MakeBuffer() {

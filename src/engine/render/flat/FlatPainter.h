@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <map>
 
 #include "engine/render/flat/DrawList.h"
@@ -14,12 +15,21 @@ public:
     /// Leaves blending, depth testing, culling and the scissor off.
     void Paint(const DrawList& list);
 
-    /// Once the font is ready, builds the shader of letters and has the driver build its code for them, drawing where
-    /// nothing shows. A software renderer takes some 10 ms for that, and the upload of the font some 5, which the first
-    /// frame with text then spares.
-    void WarmUp(Vec2 screenSize);
+    /// Builds the next of the shaders that the menus use, and has the driver build its code for them, drawing where
+    /// nothing shows; the letters' wait for the font, whose upload takes a call of its own. A software renderer takes
+    /// some 10 ms for a shader and 5 for the font, which the first frame to draw with them then spares. False when it
+    /// had nothing to do.
+    bool WarmUp(Vec2 screenSize);
+
+    /// A driver builds a shader's code anew for each blending that it draws with.
+    struct Kind {
+        Shading shading = Shading::Plain;
+        bool isOpaque = false;
+    };
 
 private:
+    static std::size_t KindOf(Kind kind);
+
     void MakeBuffer();
     void Upload(const DrawList& list);
     void UseShader(Shading shading, Vec2 screenSize);
@@ -27,6 +37,8 @@ private:
     std::map<Shading, Shader> shaders;
     TriangleBuffer buffer;
 
+    /// By KindOf.
+    std::bitset<2 * (static_cast<std::size_t>(Shading::Letters) + 1)> drawnWith;
     bool isFontUploaded = false;
 
     /// 0, 1, 2 and so on.

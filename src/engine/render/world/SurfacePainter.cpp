@@ -43,6 +43,8 @@ constexpr unsigned USUAL_FEATURES[] = {
 };
 constexpr int SAMPLE_SIDE = 4;
 constexpr float SPECK_SIZE = 0.02f;
+/// Beyond the right edge of the frame, in the space of the clip: nothing of the warm-up is drawn.
+constexpr Vec3 OUT_OF_SIGHT{2, 0, 0};
 
 constexpr int LIGHT_MAP_UNIT = 1;
 constexpr float THINNEST_FOG = 0.01f;
@@ -176,9 +178,6 @@ void SurfacePainter::End() {
 }
 
 void SurfacePainter::WarmUp() {
-    if (std::exchange(isFirstFrame, false)) {
-        return;
-    }
     const auto isBuilt = [this](unsigned features) { return variants[features].shader.IsLive(); };
     while (warmedUp < std::size(USUAL_FEATURES) && isBuilt(USUAL_FEATURES[warmedUp])) {
         ++warmedUp;
@@ -192,7 +191,9 @@ void SurfacePainter::WarmUp() {
     const bool isEffect = (features & SEE_THROUGH) && !(features & PLACED);
     const Texture picture(blank, {.repeats = !isEffect, .hasMipmaps = !isEffect});
     const Texture lightMap(Bitmap(SAMPLE_SIDE + 1, SAMPLE_SIDE + 1));
-    const Mesh speck({{.position = Vec3(0)}, {.position = UP * SPECK_SIZE}, {.position = RIGHT * SPECK_SIZE}},
+    const Mesh speck({{.position = OUT_OF_SIGHT},
+                      {.position = OUT_OF_SIGHT + UP * SPECK_SIZE},
+                      {.position = OUT_OF_SIGHT + RIGHT * SPECK_SIZE}},
                      {0, 1, 2});
     const Shader& shader = variants[features].shader = ShaderFor(features);
     shader.Use();

@@ -28,9 +28,8 @@ public:
     /// Leaves GL without depth test, culling, blending or scissors.
     void End();
 
-    /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it. Call it
-    /// before a frame is drawn. The run's first frame builds none, so that the window shows something at once: the
-    /// first shader and the first picture with smaller levels are the dearest of all on a software renderer.
+    /// Builds one more of the usual shaders, which would otherwise hold up the first frame that needs it, and has the
+    /// driver build its code, drawing where nothing shows.
     void WarmUp();
     bool IsWarm() const;
 
@@ -51,7 +50,6 @@ private:
     std::map<unsigned, Variant> variants;
     const Variant* inUse = nullptr;
     std::size_t warmedUp = 0;
-    bool isFirstFrame = true;
     Shader skyShader;
     SkyLook skyLook;
     std::vector<SharedMesh> skyPieces;

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/InterfacePainter.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/graphics/GraphicEffect.h"
@@ -46,7 +47,12 @@ Bitmap Cut(const Bitmap& frame, const Rect& area) {
 }  // namespace
 
 void InterfacePainter::Collect() {
-    CollectWhere([](const Object&) { return true; });
+    // A scene shows from the frame after the one that made it, which its making fills.
+    if (World::I->HaveScenesChanged()) {
+        CollectWhere([](const Object& object) { return !World::I->IsInNewScene(object); });
+    } else {
+        CollectWhere([](const Object&) { return true; });
+    }
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
         BuildMesh(placed, mesh);
         for (const FlatMesh::Layer& layer : mesh) {

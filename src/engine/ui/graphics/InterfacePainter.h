@@ -9,11 +9,11 @@ namespace vantorel {
 /// Draws the Interface's graphics. A frame is: Collect, then the 3D world unless it is covered, then Paint.
 class InterfacePainter {
 public:
-    /// Needs no GL.
+    /// Needs no GL. Leaves out the scenes that the frame made, until the next.
     void Collect();
     bool CoversScreen() const { return list.CoversScreen(); }
     void Paint() { painter.Paint(list); }
-    void WarmUp(Vec2 screenSize) { painter.WarmUp(screenSize); }
+    bool WarmUp(Vec2 screenSize) { return painter.WarmUp(screenSize); }
 
     const DrawList& Collected() const { return list; }
 
