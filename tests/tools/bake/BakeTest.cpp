@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -49,6 +51,10 @@ TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
         EXPECT_TRUE(sprite->isOpaque);
         Bitmap page = Bitmap::Load("atlas/art/0.png");
         for (int level = 0; level < 4; ++level, page = page.Halved()) {
+            // The cell is 32 high: a side of a power of two would cost the software renderer a shader of its own.
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(page.width)) ||
+                         std::has_single_bit(static_cast<unsigned>(page.height)))
+                << page.width << "x" << page.height << " at level " << level;
             const Vec2 size(page.width, page.height);
             // The furthest pixels that filtering reads at two corners.
             for (const Vec2& at : {sprite->uv.At({0, 1}) * size - 0.5f, sprite->uv.At({1, 0}) * size + 0.5f}) {

@@ -74,7 +74,7 @@ bool FlatPainter::WarmUp(Vec2 screenSize) {
     if (next == std::end(USUAL_KINDS)) {
         return false;
     }
-    const Texture blank(Bitmap(SAMPLE_SIDE, SAMPLE_SIDE));
+    Texture blank;
     if (next->shading == Shading::Letters) {
         // The font's upload and the driver's building take a call each.
         if (!std::exchange(isFontUploaded, true)) {
@@ -83,6 +83,7 @@ bool FlatPainter::WarmUp(Vec2 screenSize) {
         }
         Font::I->DistanceTexture().Bind();
     } else {
+        blank = Texture(Bitmap(SAMPLE_SIDE, SAMPLE_SIDE));
         blank.Bind();
     }
     // A driver finishes a shader only when it draws with it, and for the state and the picture that it finds then.
