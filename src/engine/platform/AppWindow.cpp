@@ -29,7 +29,9 @@ constexpr std::pair<SDL_GLattr, int> CONTEXT_ATTRIBUTES[] = {
 };
 
 /// A software renderer starts a drawing thread for each processor and shares out the frame's tiles, 135 at 540x960,
-/// among them. With fifteen threads a match frame took 6-8% more processor time than with six.
+/// among them. With fifteen threads a match frame took 6-8% more processor time than with six. With four it took some
+/// 2 ms less (20 against 22 on average over the courses), but the loadings' full-screen frames were 2 to 5 ms longer
+/// in their 99th percentile, which is past a sixtieth of a second.
 constexpr char SOFTWARE_DRAWING_THREADS[] = "6";
 
 struct KeyBinding {
