@@ -48,11 +48,7 @@ Bitmap Cut(const Bitmap& frame, const Rect& area) {
 
 void InterfacePainter::Collect() {
     // A scene shows from the frame after the one that made it, which its making fills.
-    if (World::I->HaveScenesChanged()) {
-        CollectWhere([](const Object& object) { return !World::I->IsInNewScene(object); });
-    } else {
-        CollectWhere([](const Object&) { return true; });
-    }
+    CollectWhere([](const Object& object) { return !World::I->IsInNewScene(object); });
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
         BuildMesh(placed, mesh);
         for (const FlatMesh::Layer& layer : mesh) {
