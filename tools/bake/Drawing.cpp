@@ -144,4 +144,19 @@ bool Drawing::IsOpaque() const {
     return true;
 }
 
+bool Drawing::HasOpaqueMiddle(int margin) const {
+    const auto [left, top, right, bottom] = border;
+    if (border == std::array<int, 4>{}) {
+        return false;
+    }
+    for (int y = std::max(top - margin, 0); y < std::min(pixels.height - bottom + margin, pixels.height); ++y) {
+        for (int x = std::max(left - margin, 0); x < std::min(pixels.width - right + margin, pixels.width); ++x) {
+            if (pixels.At(x, y)[Raster::ALPHA] != UINT8_MAX) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace vantorel

@@ -17,6 +17,9 @@ struct Drawing {
 
     bool IsOpaque() const;
 
+    /// Whether the middle of a nine-slice is opaque, and `margin` pixels round it as far as the drawing reaches.
+    bool HasOpaqueMiddle(int margin) const;
+
     std::string name;
     std::filesystem::path file;
 

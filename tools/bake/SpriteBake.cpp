@@ -20,6 +20,9 @@ constexpr int LEVELS = 4;
 /// One pixel of the smallest level. Cells lie on this grid and have a gutter this wide.
 constexpr int GRID = 1 << (LEVELS - 1);
 
+/// How far beyond a picture's edge filtering reaches at the smallest level: a pixel and a half of it.
+constexpr int FILTER_REACH = GRID * 3 / 2;
+
 /// A software renderer builds a shader's code anew for a texture with a side of a power of two, so that no level of a
 /// page has one.
 int AwayFromPowersOfTwo(int side) {
@@ -57,6 +60,7 @@ json DescribeSprite(const Drawing& drawing, int x, int y) {
             {"rect", {x, y, drawing.pixels.width, drawing.pixels.height}},
             {"border", drawing.border},
             {"opaque", drawing.IsOpaque()},
+            {"opaqueMiddle", drawing.HasOpaqueMiddle(FILTER_REACH)},
             {"soft", drawing.isSoft}};
 }
 

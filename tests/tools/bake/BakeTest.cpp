@@ -64,6 +64,25 @@ TEST_F(BakeTest, VariantsBecomeSpritesThatDoNotBleedAtAnyLevel) {
     }
 }
 
+TEST_F(BakeTest, ANineSlicesMiddleIsOpaqueOnlyWhenFilteringReadsNoClearPixelRoundIt) {
+    // The middle starts 24 pixels in, and filtering reads a pixel and a half of the smallest level, 12, beyond it.
+    const std::pair<const char*, bool> cases[] = {
+        {"<rect width='64' height='64' rx='8'/>", true},
+        {"<path d='M0 0H64V64H0Z M10 30h2v2h-2z' fill-rule='evenodd'/>", true},
+        {"<path d='M0 0H64V64H0Z M13 30h2v2h-2z' fill-rule='evenodd'/>", false},
+        {"<rect width='64' height='64' opacity='0.99'/>", false},
+    };
+    for (const auto& [body, isOpaque] : cases) {
+        Draw("slab.svg", "width='64' height='64' data-border='24 24 24 24'", body);
+        Draw("plain.svg", "width='64' height='64'", body);
+        ASSERT_EQ(Bake("atlas . art.json slab.svg plain.svg"), "");
+        ASSERT_EQ(Bake("index atlas/index.json art.json"), "");
+        const Atlas atlas;
+        EXPECT_EQ(!atlas.Find("slab")->opaqueMiddle.IsEmpty(), isOpaque) << body;
+        EXPECT_TRUE(atlas.Find("plain")->opaqueMiddle.IsEmpty()) << body;
+    }
+}
+
 TEST_F(BakeTest, ASoftDrawingIsNeverDrawnFromTheFullSize) {
     Draw("glow.svg", "width='8' height='8' data-soft='true'", "<circle cx='4' cy='4' r='4' fill='#FFF'/>");
     Draw("edge.svg", "width='8' height='8'", "<rect width='8' height='8'/>");

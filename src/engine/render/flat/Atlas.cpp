@@ -74,6 +74,11 @@ void Atlas::AddPage(const nlohmann::json& entry) {
         info.border = ReadVec4(sprite.at("border"));
         info.uv = {Vec2(rect.x, rect.y + rect.w) / pageSize, Vec2(rect.x + rect.z, rect.y) / pageSize};
         info.isOpaque = sprite.at("opaque");
+        if (sprite.value("opaqueMiddle", false)) {
+            const Vec4& border = info.border;
+            info.opaqueMiddle = {Vec2(rect.x + border.x, rect.y + border.y) / pageSize,
+                                 Vec2(rect.x + rect.z - border.z, rect.y + rect.w - border.w) / pageSize};
+        }
         info.isSoft = sprite.value("soft", false);
     }
     Page& page = pages.emplace_back();

@@ -12,6 +12,14 @@ constexpr float PIXEL_SLACK = 0.4f;
 /// The share of its bounds that rounding may take from a rectangle's area.
 constexpr float AREA_SLACK = 1e-4f;
 
+/// An opaque rectangle smaller than this, in pixels, hides too little to be worth looking under.
+constexpr float LEAST_COVER = 64 * 64;
+
+constexpr std::size_t QUAD_VERTICES = 6;
+
+/// On a page, far less than a pixel.
+constexpr float UV_SLACK = 1e-6f;
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return glm::all(glm::lessThan(outer.min, inner.min + PIXEL_SLACK)) &&
            glm::all(glm::greaterThan(outer.max, inner.max - PIXEL_SLACK));
@@ -39,6 +47,108 @@ Pixel Premultiplied(const Color& color, float alpha, const Brush& brush) {
         opacity *= opacity * opacity;
     }
     return Pixel::Of((color * opacity).WithAlpha(brush.additive ? 0 : opacity));
+}
+
+/// A quad laid out as AddQuad does it, upright, whose colours and picture change evenly across it, so that any part of
+/// it can be drawn alone.
+class UprightQuad {
+public:
+    static std::optional<UprightQuad> At(std::span<const DrawList::Vertex> six) {
+        const DrawList::Vertex& a = six[0];
+        const DrawList::Vertex& b = six[1];
+        const DrawList::Vertex& c = six[2];
+        const DrawList::Vertex& d = six[4];
+        const Vec2 p = a.position;
+        const Vec2 q = c.position;
+        const bool isUpright = (b.position == Vec2(p.x, q.y) && d.position == Vec2(q.x, p.y)) ||
+                               (b.position == Vec2(q.x, p.y) && d.position == Vec2(p.x, q.y));
+        if (six[3] != c || six[5] != a || !isUpright || p.x == q.x || p.y == q.y || a.uv + c.uv != b.uv + d.uv ||
+            a.edge != b.edge || a.edge != c.edge || a.edge != d.edge || !IsEven(a.color, b.color, c.color, d.color)) {
+            return std::nullopt;
+        }
+        UprightQuad quad;
+        quad.bounds = {glm::min(p, q), glm::max(p, q)};
+        for (const DrawList::Vertex* corner : {&a, &b, &c, &d}) {
+            const int column = corner->position.x == quad.bounds.min.x ? 0 : 1;
+            const int row = corner->position.y == quad.bounds.min.y ? 0 : 1;
+            quad.corners[column + 2 * row] = *corner;
+        }
+        return quad;
+    }
+
+    const Rect& Bounds() const { return bounds; }
+
+    /// The part within `part`, which must lie within the quad.
+    void AddPart(const Rect& part, std::vector<DrawList::Vertex>& triangles) const {
+        const DrawList::Vertex bottomLeft = VertexAt(part.min);
+        const DrawList::Vertex topLeft = VertexAt({part.min.x, part.max.y});
+        const DrawList::Vertex topRight = VertexAt(part.max);
+        const DrawList::Vertex bottomRight = VertexAt({part.max.x, part.min.y});
+        triangles.insert(triangles.end(), {bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft});
+    }
+
+private:
+    static bool IsEven(Pixel a, Pixel b, Pixel c, Pixel d) {
+        const auto sum = [](Pixel one, Pixel other) {
+            return glm::ivec4(one.r + other.r, one.g + other.g, one.b + other.b, one.a + other.a);
+        };
+        return sum(a, c) == sum(b, d);
+    }
+
+    DrawList::Vertex VertexAt(Vec2 point) const {
+        const Vec2 share = (point - bounds.min) / bounds.Size();
+        const auto mix = [&](auto low, auto high, auto lowTop, auto highTop) {
+            return Lerp(Lerp(low, high, share.x), Lerp(lowTop, highTop, share.x), share.y);
+        };
+        const auto& [lowLeft, lowRight, highLeft, highRight] = corners;
+        const auto channel = [&](std::uint8_t Pixel::*member) {
+            return static_cast<std::uint8_t>(
+                std::lround(mix(1.0f * lowLeft.color.*member, 1.0f * lowRight.color.*member,
+                                1.0f * highLeft.color.*member, 1.0f * highRight.color.*member)));
+        };
+        return {point, mix(lowLeft.uv, lowRight.uv, highLeft.uv, highRight.uv), lowLeft.edge,
+                Pixel{channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)}};
+    }
+
+    /// Low left, low right, high left and high right.
+    std::array<DrawList::Vertex, 4> corners;
+    Rect bounds;
+};
+
+/// Adds to `shown` what `cover` leaves of the first triangles of `rest`, and gives how many vertices it took.
+std::size_t KeepShown(const Rect& cover, std::span<const DrawList::Vertex> rest, std::vector<DrawList::Vertex>& shown) {
+    const auto encloses = [&cover](const Rect& bounds) {
+        return glm::all(glm::lessThanEqual(cover.min, bounds.min)) &&
+               glm::all(glm::lessThanEqual(bounds.max, cover.max));
+    };
+    const auto first = rest.begin();
+    if (rest.size() >= QUAD_VERTICES) {
+        if (const std::optional<UprightQuad> quad = UprightQuad::At(rest.first(QUAD_VERTICES))) {
+            const Rect& whole = quad->Bounds();
+            const Rect hidden = whole.Intersection(cover);
+            if (hidden.IsEmpty()) {
+                shown.insert(shown.end(), first, first + QUAD_VERTICES);
+                return QUAD_VERTICES;
+            }
+            // Whole rows below and above the hidden part, then what is left beside it.
+            const Rect parts[] = {{whole.min, {whole.max.x, hidden.min.y}},
+                                  {{whole.min.x, hidden.max.y}, whole.max},
+                                  {{whole.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                                  {{hidden.max.x, hidden.min.y}, {whole.max.x, hidden.max.y}}};
+            for (const Rect& part : parts) {
+                if (!part.IsEmpty()) {
+                    quad->AddPart(part, shown);
+                }
+            }
+            return QUAD_VERTICES;
+        }
+    }
+    const Rect bounds{glm::min(first[0].position, glm::min(first[1].position, first[2].position)),
+                      glm::max(first[0].position, glm::max(first[1].position, first[2].position))};
+    if (!encloses(bounds)) {
+        shown.insert(shown.end(), first, first + 3);
+    }
+    return 3;
 }
 
 bool IsSolid(const Brush& brush) {
@@ -87,6 +197,11 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
         batches.clear();
         first = 0;
         coversScreen = true;
+    } else if (const std::optional<Rect> part = OpaquePart(brush, first, extent, state.isOpaque)) {
+        const Rect cover = part->Intersection(state.clip);
+        if (cover.Size().x * cover.Size().y >= LEAST_COVER) {
+            first = Hide(cover, first);
+        }
     }
     Join(state, first);
 }
@@ -131,6 +246,55 @@ bool DrawList::IsRectangle(std::size_t first, const Rect& bounds) const {
         area += std::abs(one.x * other.y - one.y * other.x) / 2;
     }
     return std::abs(area / (bounds.Size().x * bounds.Size().y) - 1) < AREA_SLACK;
+}
+
+std::optional<Rect> DrawList::OpaquePart(const Brush& brush, std::size_t first, const Extent& extent,
+                                         bool isOpaque) const {
+    if (isOpaque) {
+        return IsRectangle(first, extent.bounds) ? std::optional(extent.bounds) : std::nullopt;
+    }
+    const Rect middle = brush.sprite ? brush.sprite->opaqueMiddle : Rect();
+    if (middle.IsEmpty() || brush.shading == Shading::Letters || extent.leastAlpha != Pixel::FULL) {
+        return std::nullopt;
+    }
+    // A nine-slice's middle is one of its quads, and a crop of the sprite may be too.
+    const auto inMiddle = [&middle](const Vertex& vertex) {
+        return glm::all(glm::lessThanEqual(middle.min - UV_SLACK, vertex.uv)) &&
+               glm::all(glm::lessThanEqual(vertex.uv, middle.max + UV_SLACK));
+    };
+    for (std::size_t index = first; index + QUAD_VERTICES <= vertices.size(); index += QUAD_VERTICES) {
+        const std::span six = std::span(vertices).subspan(index, QUAD_VERTICES);
+        if (std::ranges::all_of(six, inMiddle)) {
+            if (const std::optional<UprightQuad> quad = UprightQuad::At(six)) {
+                return quad->Bounds();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::size_t DrawList::Hide(const Rect& cover, std::size_t end) {
+    shown.clear();
+    std::vector<Batch> kept;
+    for (const Batch& batch : batches) {
+        const std::size_t first = shown.size();
+        const std::size_t batchEnd = batch.first + batch.count;
+        for (std::size_t index = batch.first; index < batchEnd;) {
+            index += KeepShown(cover, std::span(vertices).subspan(index, batchEnd - index), shown);
+        }
+        if (shown.size() == first) {
+            continue;
+        }
+        if (kept.empty() || kept.back().state != batch.state) {
+            kept.push_back({batch.state, first});
+        }
+        kept.back().count = shown.size() - kept.back().first;
+    }
+    const std::size_t moved = shown.size();
+    shown.insert(shown.end(), vertices.begin() + static_cast<std::ptrdiff_t>(end), vertices.end());
+    std::swap(vertices, shown);
+    batches = std::move(kept);
+    return moved;
 }
 
 void DrawList::Join(const State& state, std::size_t first) {

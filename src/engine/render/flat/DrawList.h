@@ -18,6 +18,8 @@ public:
 
         /// Premultiplied.
         Pixel color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct State {
@@ -41,7 +43,8 @@ public:
     /// Empties the list.
     void Begin(Vec2 screenSize);
 
-    /// Leaves out what is clear or clipped away. An opaque layer over the whole screen removes all before it.
+    /// Leaves out what is clear or clipped away. An opaque rectangle removes what it hides of the layers before it: all
+    /// of a triangle that it covers whole, and the hidden part of an upright quad.
     void Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
 
     /// Adds nothing, but anticipates the picture that the layer would draw there.
@@ -65,10 +68,19 @@ private:
 
     Extent Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
     bool IsRectangle(std::size_t first, const Rect& bounds) const;
+
+    /// The part of the layer from `first` that is an opaque upright rectangle, if it has one.
+    std::optional<Rect> OpaquePart(const Brush& brush, std::size_t first, const Extent& extent, bool isOpaque) const;
+
+    /// Removes what `cover` hides of the vertices before `end`, and gives where `end` has moved to.
+    std::size_t Hide(const Rect& cover, std::size_t end);
+
     void Join(const State& state, std::size_t first);
 
     Rect screen;
     std::vector<Vertex> vertices;
+    /// Where Hide puts what it keeps.
+    std::vector<Vertex> shown;
     std::vector<Batch> batches;
     bool coversScreen = false;
     int coveredRows = 0;

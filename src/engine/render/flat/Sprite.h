@@ -23,6 +23,10 @@ struct SpriteInfo {
     Rect uv;
     bool isOpaque = false;
 
+    /// Where the middle of a nine-slice lies on the page, least u and v first, when it and all that filtering reads
+    /// round it are opaque; else empty.
+    Rect opaqueMiddle;
+
     /// Holds no detail that the half size loses, as a glow or a shadow does.
     bool isSoft = false;
 };

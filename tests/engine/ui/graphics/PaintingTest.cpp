@@ -172,24 +172,55 @@ TEST_F(PaintingTest, TurnedEdgesAreSmooth) {
     EXPECT_GT(std::ranges::count_if(frame.pixels, [](Pixel pixel) { return pixel.r > 50 && pixel.r < 200; }), 300);
 }
 
-TEST_F(PaintingTest, OnlyAnOpaqueFullScreenImageCoversTheWorld) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"(<Image anchor="Fill" bottomColor="#102030"/>)", true},
-        {R"(<Image anchor="Fill" sprite="white" fit="Cover"/>)", true},
-        {R"(<Image anchor="Fill" color="#FFFFFF 0.9"/>)", false},
-        {R"(<Image anchor="Fill" sprite="rounded"/>)", false},
-        {R"(<Image anchor="Fill" margin="4"/>)", false},
-        {R"(<Image anchor="Fill" rotation="10"/>)", false},
-        {R"(<Image anchor="Fill" additive="true"/>)", false},
-        {R"(<Image anchor="Fill" fillMethod="Radial" fillAmount="0.9"/>)", false},
-        {R"(<Object size="500"><RectMask/><Image size="3000"/></Object>)", false},
+TEST_F(PaintingTest, OnlyAnOpaqueFullScreenImageCoversTheWorldAndAnOpaqueRectangleHidesWhatIsUnder) {
+    const struct {
+        const char* xml;
+        bool covers;
+        bool hides;
+    } cases[] = {
+        {R"(<Image anchor="Fill" bottomColor="#102030"/>)", true, true},
+        {R"(<Image anchor="Fill" sprite="white" fit="Cover"/>)", true, true},
+        {R"(<Image anchor="Fill" margin="4"/>)", false, true},
+        {R"(<Image sprite="panel" size="600 400"/>)", false, true},
+        {R"(<Image sprite="panel" size="600 400" color="#FFFFFF 0.9"/>)", false, false},
+        {R"(<Image anchor="Fill" color="#FFFFFF 0.9"/>)", false, false},
+        {R"(<Image anchor="Fill" sprite="circle"/>)", false, false},
+        {R"(<Image anchor="Fill" rotation="10"/>)", false, false},
+        {R"(<Image anchor="Fill" additive="true"/>)", false, false},
+        {R"(<Image anchor="Fill" fillMethod="Radial" fillAmount="0.9"/>)", false, false},
+        {R"(<Image size="60"/>)", false, false},
+        {R"(<Object size="500"><RectMask/><Image size="3000"/></Object>)", false, true},
     };
-    for (const auto& [xml, covers] : cases) {
+    for (const auto& [xml, covers, hides] : cases) {
         world.Clear();
         Show(fmt::format(R"(<Label text="Behind"/>{})", xml));
         painter.Collect();
         EXPECT_EQ(painter.CoversScreen(), covers) << xml;
-        EXPECT_EQ(painter.Collected().Batches().front().state.shading != Shading::Letters, covers) << xml;
+        EXPECT_EQ(painter.Collected().Batches().front().state.shading != Shading::Letters, hides) << xml;
+    }
+}
+
+TEST_F(PaintingTest, WhatAnOpaqueRectangleHidesIsCutAwayAndTheRestLooksTheSame) {
+    // A gradient under a panel, and a sprite half under it. A panel a shade short of opaque hides nothing.
+    const auto paintUnder = [this](std::string_view panelAlpha) {
+        Paint(fmt::format(R"(<Image anchor="Fill" color="#FF0000" bottomColor="#0000FF"/>
+                             <Image sprite="circle" size="300" position="300 0"/>
+                             <Image sprite="panel" size="600 800" position="-60 0" color="#FFFFFF {}"/>)",
+                          panelAlpha));
+        std::size_t vertices = 0;
+        for (const DrawList::Batch& batch : painter.Collected().Batches()) {
+            vertices += batch.count;
+        }
+        return vertices;
+    };
+    EXPECT_EQ(paintUnder("0.997"), (1 + 1 + 9) * 6u);
+    const Bitmap drawnWhole = frame;
+    // The gradient is cut to four quads round the panel's middle, and the circle to the part beside it.
+    EXPECT_EQ(paintUnder("1"), (4 + 1 + 9) * 6u);
+    for (int y = 0; y < SCREEN.y; ++y) {
+        for (int x = 0; x < SCREEN.x; ++x) {
+            ASSERT_THAT(frame.At(x, y), IsNear(drawnWhole.At(x, y))) << x << ", " << y;
+        }
     }
 }
 
