@@ -115,37 +115,57 @@ private:
     Rect bounds;
 };
 
-/// Adds to `shown` what `cover` leaves of the first triangles of `rest`, and gives how many vertices it took.
-std::size_t KeepShown(const Rect& cover, std::span<const DrawList::Vertex> rest, std::vector<DrawList::Vertex>& shown) {
-    const auto encloses = [&cover](const Rect& bounds) {
-        return glm::all(glm::lessThanEqual(cover.min, bounds.min)) &&
-               glm::all(glm::lessThanEqual(bounds.max, cover.max));
-    };
+/// Adds to `shown` what the covers leave of the first triangles of `rest`, and gives how many vertices it took.
+std::size_t KeepShown(std::span<const DrawList::Cover> covers, std::span<const DrawList::Vertex> rest,
+                      std::vector<DrawList::Vertex>& shown) {
     const auto first = rest.begin();
+    const Rect bounds{glm::min(first[0].position, glm::min(first[1].position, first[2].position)),
+                      glm::max(first[0].position, glm::max(first[1].position, first[2].position))};
+    // Either half of a quad spans all of it.
+    const auto overlaps = [](const Rect& area) {
+        return [&area](const DrawList::Cover& cover) { return cover.area.Overlaps(area); };
+    };
+    if (std::ranges::none_of(covers, overlaps(bounds))) {
+        shown.insert(shown.end(), first, first + 3);
+        return 3;
+    }
     if (rest.size() >= QUAD_VERTICES) {
         if (const std::optional<UprightQuad> quad = UprightQuad::At(rest.first(QUAD_VERTICES))) {
-            const Rect& whole = quad->Bounds();
-            const Rect hidden = whole.Intersection(cover);
-            if (hidden.IsEmpty()) {
-                shown.insert(shown.end(), first, first + QUAD_VERTICES);
-                return QUAD_VERTICES;
+            // Whole rows below and above each hidden part, then what is left beside it.
+            std::vector<Rect> parts{quad->Bounds()};
+            for (const DrawList::Cover& cover : covers) {
+                for (std::size_t index = parts.size(); index-- > 0;) {
+                    const Rect whole = parts[index];
+                    const Rect hidden = whole.Intersection(cover.area);
+                    if (hidden.IsEmpty()) {
+                        continue;
+                    }
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(index));
+                    for (const Rect& part :
+                         {Rect{whole.min, {whole.max.x, hidden.min.y}}, Rect{{whole.min.x, hidden.max.y}, whole.max},
+                          Rect{{whole.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                          Rect{{hidden.max.x, hidden.min.y}, {whole.max.x, hidden.max.y}}}) {
+                        if (!part.IsEmpty()) {
+                            parts.push_back(part);
+                        }
+                    }
+                }
             }
-            // Whole rows below and above the hidden part, then what is left beside it.
-            const Rect parts[] = {{whole.min, {whole.max.x, hidden.min.y}},
-                                  {{whole.min.x, hidden.max.y}, whole.max},
-                                  {{whole.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                                  {{hidden.max.x, hidden.min.y}, {whole.max.x, hidden.max.y}}};
-            for (const Rect& part : parts) {
-                if (!part.IsEmpty()) {
+            if (parts.size() == 1 && parts.front() == quad->Bounds()) {
+                shown.insert(shown.end(), first, first + QUAD_VERTICES);
+            } else {
+                for (const Rect& part : parts) {
                     quad->AddPart(part, shown);
                 }
             }
             return QUAD_VERTICES;
         }
     }
-    const Rect bounds{glm::min(first[0].position, glm::min(first[1].position, first[2].position)),
-                      glm::max(first[0].position, glm::max(first[1].position, first[2].position))};
-    if (!encloses(bounds)) {
+    const auto encloses = [&bounds](const DrawList::Cover& cover) {
+        return glm::all(glm::lessThanEqual(cover.area.min, bounds.min)) &&
+               glm::all(glm::lessThanEqual(bounds.max, cover.area.max));
+    };
+    if (std::ranges::none_of(covers, encloses)) {
         shown.insert(shown.end(), first, first + 3);
     }
     return 3;
@@ -161,6 +181,7 @@ void DrawList::Begin(Vec2 screenSize) {
     screen = {Vec2(0), screenSize};
     vertices.clear();
     batches.clear();
+    covers.clear();
     coversScreen = false;
     coveredRows = 0;
 }
@@ -195,15 +216,16 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     if (hidesBounds && Encloses(extent.bounds, screen)) {
         vertices.erase(vertices.begin(), vertices.begin() + first);
         batches.clear();
+        covers.clear();
         first = 0;
         coversScreen = true;
     } else if (const std::optional<Rect> part = OpaquePart(brush, first, extent, state.isOpaque)) {
-        const Rect cover = part->Intersection(state.clip);
-        if (cover.Size().x * cover.Size().y >= LEAST_COVER) {
-            first = Hide(cover, first);
+        const Rect area = part->Intersection(state.clip);
+        if (area.Size().x * area.Size().y >= LEAST_COVER && first > 0) {
+            covers.push_back({area, first});
         }
     }
-    Join(state, first);
+    Join(state, first, extent.bounds);
 }
 
 void DrawList::Anticipate(const FlatMesh::Layer& layer, const Pose& pose) {
@@ -273,35 +295,58 @@ std::optional<Rect> DrawList::OpaquePart(const Brush& brush, std::size_t first, 
     return std::nullopt;
 }
 
-std::size_t DrawList::Hide(const Rect& cover, std::size_t end) {
+void DrawList::End() {
+    // A batch stays as it is unless a cover drawn after it reaches it.
+    const auto coversAfter = [this](std::size_t index) {
+        return std::span(std::ranges::upper_bound(covers, index, {}, &Cover::from), covers.end());
+    };
+    const auto isReached = [&](const Batch& batch) {
+        return std::ranges::any_of(coversAfter(batch.first),
+                                   [&batch](const Cover& cover) { return cover.area.Overlaps(batch.bounds); });
+    };
+    const auto reached = std::ranges::find_if(batches, isReached);
+    if (reached == batches.end()) {
+        covers.clear();
+        return;
+    }
+    const std::size_t start = reached->first;
     shown.clear();
-    std::vector<Batch> kept;
-    for (const Batch& batch : batches) {
-        const std::size_t first = shown.size();
-        const std::size_t batchEnd = batch.first + batch.count;
-        for (std::size_t index = batch.first; index < batchEnd;) {
-            index += KeepShown(cover, std::span(vertices).subspan(index, batchEnd - index), shown);
+    std::vector<Batch> kept(batches.begin(), reached);
+    for (auto batch = reached; batch != batches.end(); ++batch) {
+        const std::size_t first = start + shown.size();
+        const std::size_t batchEnd = batch->first + batch->count;
+        if (isReached(*batch)) {
+            for (std::size_t index = batch->first; index < batchEnd;) {
+                index += KeepShown(coversAfter(index), std::span(vertices).subspan(index, batchEnd - index), shown);
+            }
+        } else {
+            const auto begin = vertices.begin() + static_cast<std::ptrdiff_t>(batch->first);
+            shown.insert(shown.end(), begin, begin + static_cast<std::ptrdiff_t>(batch->count));
         }
-        if (shown.size() == first) {
+        if (start + shown.size() == first) {
             continue;
         }
-        if (kept.empty() || kept.back().state != batch.state) {
-            kept.push_back({batch.state, first});
+        if (kept.empty() || kept.back().state != batch->state) {
+            kept.push_back({batch->state, first, 0, batch->bounds});
         }
-        kept.back().count = shown.size() - kept.back().first;
+        Batch& joined = kept.back();
+        joined.count = start + shown.size() - joined.first;
+        joined.bounds = {glm::min(joined.bounds.min, batch->bounds.min),
+                         glm::max(joined.bounds.max, batch->bounds.max)};
     }
-    const std::size_t moved = shown.size();
-    shown.insert(shown.end(), vertices.begin() + static_cast<std::ptrdiff_t>(end), vertices.end());
-    std::swap(vertices, shown);
+    vertices.resize(start);
+    vertices.insert(vertices.end(), shown.begin(), shown.end());
     batches = std::move(kept);
-    return moved;
+    covers.clear();
 }
 
-void DrawList::Join(const State& state, std::size_t first) {
+void DrawList::Join(const State& state, std::size_t first, const Rect& bounds) {
     if (batches.empty() || batches.back().state != state) {
-        batches.push_back({state, first});
+        batches.push_back({state, first, 0, bounds});
     }
-    batches.back().count = vertices.size() - batches.back().first;
+    Batch& batch = batches.back();
+    batch.count = vertices.size() - batch.first;
+    batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
 }
 
 }  // namespace vantorel

@@ -38,14 +38,20 @@ public:
         State state;
         std::size_t first = 0;
         std::size_t count = 0;
+
+        /// Holds all its triangles, and may be larger.
+        Rect bounds;
     };
 
     /// Empties the list.
     void Begin(Vec2 screenSize);
 
-    /// Leaves out what is clear or clipped away. An opaque rectangle removes what it hides of the layers before it: all
-    /// of a triangle that it covers whole, and the hidden part of an upright quad.
+    /// Leaves out what is clear or clipped away. An opaque layer over the whole screen removes all before it.
     void Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
+
+    /// Removes what each opaque rectangle hides of the layers added before it: all of a triangle that it covers whole,
+    /// and the hidden part of an upright quad.
+    void End();
 
     /// Adds nothing, but anticipates the picture that the layer would draw there.
     static void Anticipate(const FlatMesh::Layer& layer, const Pose& pose);
@@ -66,20 +72,26 @@ private:
         std::uint8_t leastAlpha = Pixel::FULL;
     };
 
+public:
+    /// An opaque rectangle, which hides what lies under it of the vertices before `from`.
+    struct Cover {
+        Rect area;
+        std::size_t from = 0;
+    };
+
+private:
     Extent Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
     bool IsRectangle(std::size_t first, const Rect& bounds) const;
 
     /// The part of the layer from `first` that is an opaque upright rectangle, if it has one.
     std::optional<Rect> OpaquePart(const Brush& brush, std::size_t first, const Extent& extent, bool isOpaque) const;
 
-    /// Removes what `cover` hides of the vertices before `end`, and gives where `end` has moved to.
-    std::size_t Hide(const Rect& cover, std::size_t end);
-
-    void Join(const State& state, std::size_t first);
+    void Join(const State& state, std::size_t first, const Rect& bounds);
 
     Rect screen;
     std::vector<Vertex> vertices;
-    /// Where Hide puts what it keeps.
+    /// Opaque rectangles, by the vertex from which they are drawn, and what End keeps of the vertices.
+    std::vector<Cover> covers;
     std::vector<Vertex> shown;
     std::vector<Batch> batches;
     bool coversScreen = false;

@@ -82,6 +82,7 @@ void InterfacePainter::CollectWhere(const std::function<bool(const Object&)>& wa
             list.Add(layer, placed.pose, placed.alpha, placed.clip);
         }
     }
+    list.End();
 }
 
 }  // namespace vantorel
