@@ -115,48 +115,50 @@ private:
     Rect bounds;
 };
 
+Rect BoundsOf(std::span<const DrawList::Vertex, 3> triangle) {
+    return {glm::min(triangle[0].position, glm::min(triangle[1].position, triangle[2].position)),
+            glm::max(triangle[0].position, glm::max(triangle[1].position, triangle[2].position))};
+}
+
+/// What the covers leave of `whole`, in upright rectangles: for each cover, whole rows below and above the part it
+/// hides, then what is left beside that.
+std::vector<Rect> Uncovered(const Rect& whole, std::span<const DrawList::Cover> covers) {
+    std::vector<Rect> parts{whole};
+    for (const DrawList::Cover& cover : covers) {
+        for (std::size_t index = parts.size(); index-- > 0;) {
+            const Rect part = parts[index];
+            const Rect hidden = part.Intersection(cover.area);
+            if (hidden.IsEmpty()) {
+                continue;
+            }
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(index));
+            for (const Rect& left :
+                 {Rect{part.min, {part.max.x, hidden.min.y}}, Rect{{part.min.x, hidden.max.y}, part.max},
+                  Rect{{part.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                  Rect{{hidden.max.x, hidden.min.y}, {part.max.x, hidden.max.y}}}) {
+                if (!left.IsEmpty()) {
+                    parts.push_back(left);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
 /// Adds to `shown` what the covers leave of the first triangles of `rest`, and gives how many vertices it took.
 std::size_t KeepShown(std::span<const DrawList::Cover> covers, std::span<const DrawList::Vertex> rest,
                       std::vector<DrawList::Vertex>& shown) {
     const auto first = rest.begin();
-    const Rect bounds{glm::min(first[0].position, glm::min(first[1].position, first[2].position)),
-                      glm::max(first[0].position, glm::max(first[1].position, first[2].position))};
+    const Rect bounds = BoundsOf(rest.first<3>());
     // Either half of a quad spans all of it.
-    const auto overlaps = [](const Rect& area) {
-        return [&area](const DrawList::Cover& cover) { return cover.area.Overlaps(area); };
-    };
-    if (std::ranges::none_of(covers, overlaps(bounds))) {
+    if (std::ranges::none_of(covers, [&bounds](const DrawList::Cover& cover) { return cover.area.Overlaps(bounds); })) {
         shown.insert(shown.end(), first, first + 3);
         return 3;
     }
     if (rest.size() >= QUAD_VERTICES) {
         if (const std::optional<UprightQuad> quad = UprightQuad::At(rest.first(QUAD_VERTICES))) {
-            // Whole rows below and above each hidden part, then what is left beside it.
-            std::vector<Rect> parts{quad->Bounds()};
-            for (const DrawList::Cover& cover : covers) {
-                for (std::size_t index = parts.size(); index-- > 0;) {
-                    const Rect whole = parts[index];
-                    const Rect hidden = whole.Intersection(cover.area);
-                    if (hidden.IsEmpty()) {
-                        continue;
-                    }
-                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(index));
-                    for (const Rect& part :
-                         {Rect{whole.min, {whole.max.x, hidden.min.y}}, Rect{{whole.min.x, hidden.max.y}, whole.max},
-                          Rect{{whole.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
-                          Rect{{hidden.max.x, hidden.min.y}, {whole.max.x, hidden.max.y}}}) {
-                        if (!part.IsEmpty()) {
-                            parts.push_back(part);
-                        }
-                    }
-                }
-            }
-            if (parts.size() == 1 && parts.front() == quad->Bounds()) {
-                shown.insert(shown.end(), first, first + QUAD_VERTICES);
-            } else {
-                for (const Rect& part : parts) {
-                    quad->AddPart(part, shown);
-                }
+            for (const Rect& part : Uncovered(quad->Bounds(), covers)) {
+                quad->AddPart(part, shown);
             }
             return QUAD_VERTICES;
         }

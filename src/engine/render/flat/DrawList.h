@@ -66,13 +66,6 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
-private:
-    struct Extent {
-        Rect bounds;
-        std::uint8_t leastAlpha = Pixel::FULL;
-    };
-
-public:
     /// An opaque rectangle, which hides what lies under it of the vertices before `from`.
     struct Cover {
         Rect area;
@@ -80,6 +73,11 @@ public:
     };
 
 private:
+    struct Extent {
+        Rect bounds;
+        std::uint8_t leastAlpha = Pixel::FULL;
+    };
+
     Extent Append(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
     bool IsRectangle(std::size_t first, const Rect& bounds) const;
 
@@ -90,10 +88,13 @@ private:
 
     Rect screen;
     std::vector<Vertex> vertices;
-    /// Opaque rectangles, by the vertex from which they are drawn, and what End keeps of the vertices.
-    std::vector<Cover> covers;
-    std::vector<Vertex> shown;
     std::vector<Batch> batches;
+
+    /// In the order they were added; End empties them.
+    std::vector<Cover> covers;
+
+    /// What End keeps of the vertices; kept for its memory.
+    std::vector<Vertex> shown;
     bool coversScreen = false;
     int coveredRows = 0;
 };
