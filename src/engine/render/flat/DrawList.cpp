@@ -211,7 +211,8 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
         state.clip = screen;
     }
     state.isOpaque = IsSolid(brush) && extent.leastAlpha == Pixel::FULL;
-    const bool hidesBounds = state.isOpaque && state.clip == screen && IsRectangle(first, extent.bounds);
+    const std::optional<Rect> part = OpaquePart(brush, first, extent, state.isOpaque);
+    const bool hidesBounds = state.isOpaque && state.clip == screen && part;
     if (hidesBounds && Encloses(extent.bounds, {screen.min, {screen.max.x, 0}})) {
         coveredRows = std::max(coveredRows, static_cast<int>(std::min(extent.bounds.max.y, screen.max.y)));
     }
@@ -221,11 +222,9 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
         covers.clear();
         first = 0;
         coversScreen = true;
-    } else if (const std::optional<Rect> part = OpaquePart(brush, first, extent, state.isOpaque)) {
-        const Rect area = part->Intersection(state.clip);
-        if (area.Size().x * area.Size().y >= LEAST_COVER && first > 0) {
-            covers.push_back({area, first});
-        }
+    } else if (const Rect area = part ? part->Intersection(state.clip) : Rect();
+               area.Size().x * area.Size().y >= LEAST_COVER && first > 0) {
+        covers.push_back({area, first});
     }
     Join(state, first, extent.bounds);
 }
