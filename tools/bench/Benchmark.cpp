@@ -58,14 +58,13 @@ GameLaunch InWindow(GameLaunch launch) {
 }
 
 void Show(Game& game) {
-    game.Window().PresentAtOnce();
+    game.Window().Present();
     Gpu::Finish();
 }
 
 void DrawFrame(Game& game) {
     game.RunFrame();
-    game.Draw();
-    Show(game);
+    game.PresentAndDraw();
 }
 
 bool DrawUntil(Driver& driver, const std::function<bool()>& condition, double seconds) {

@@ -29,10 +29,11 @@ struct Benchmark {
 /// still moves a frame's length at a time.
 GameLaunch InWindow(GameLaunch launch);
 
-/// Waits until the frame has been drawn and shown.
+/// Shows what has been drawn, and waits until all of it is.
 void Show(Game& game);
 
-/// Runs a frame, draws it and shows it.
+/// One turn of the game's own loop, without its wait: runs a frame, shows the last one and draws this one
+/// (`Engine::PresentAndDraw`), which the software renderer's threads fill in during the next turn.
 void DrawFrame(Game& game);
 
 /// Runs and draws frames until the condition holds, as the game draws behind its loading screen while it warms up

@@ -1,8 +1,6 @@
 #include "bench/Benchmark.h"
 #include "drive/WholeMatch.h"
-#include "engine/platform/AppWindow.h"
 #include "engine/platform/SaveFile.h"
-#include "engine/render/gl/Gpu.h"
 #include "game/ui/menus/home/HomeScreen.h"
 
 namespace vantorel {
@@ -19,9 +17,7 @@ constexpr float FLING_LENGTH = 360;
 void DrawFrame(Driver& driver, Timings& frames, const std::function<void()>& step) {
     frames.Time([&driver, &step] {
         step();
-        driver.game.Draw();
-        driver.game.Window().PresentAtOnce();
-        Gpu::Finish();
+        driver.game.PresentAndDraw();
     });
 }
 

@@ -15,7 +15,8 @@ constexpr int FRAMES_A_COURSE = 300;
 constexpr int ROUNDS_A_LEVEL = 10;
 constexpr std::array SKILL_LEVELS{0.0f, 0.3f, 0.6f, 1.0f};
 
-/// The two kinds of frame take turns, so that a busy machine slows both alike.
+/// The two kinds of frame take turns, so that a busy machine slows both alike. Each is drawn and shown whole, for
+/// the world's frame would else be filled in while the quad's is timed.
 void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQuad& quad) {
     Timings frames;
     Timings references;
@@ -23,7 +24,11 @@ void MeasureDrawing(Driver& driver, const std::string& course, const ReferenceQu
     while (drawn < FRAMES_A_COURSE && driver.golfer.AwaitTurn() && driver.golfer.Putt()) {
         DrawFrame(driver.game);
         for (int frame = 0; frame < FRAMES_A_SHOT; ++frame, ++drawn) {
-            frames.Time([&] { DrawFrame(driver.game); });
+            frames.Time([&] {
+                driver.game.RunFrame();
+                driver.game.Draw();
+                Show(driver.game);
+            });
             references.Time([&] {
                 quad.Draw(driver.game.Window().PixelSize());
                 Show(driver.game);

@@ -157,15 +157,8 @@ void AppWindow::PumpEvents() {
     Input::I->SetScreenSize(PixelSize());
 }
 
-void AppWindow::PresentAtOnce() {
-    SDL_GL_SwapWindow(window.get());
-}
-
 void AppWindow::Present() {
-    PresentAtOnce();
-    if (mode == Mode::Shown) {
-        WaitForNextFrame();
-    }
+    SDL_GL_SwapWindow(window.get());
 }
 
 glm::ivec2 AppWindow::PixelSize() const {
@@ -222,6 +215,9 @@ Vec2 AppWindow::ToPixels(int x, int y) const {
 }
 
 void AppWindow::WaitForNextFrame() {
+    if (mode != Mode::Shown) {
+        return;
+    }
     // A late frame starts the count anew, so that the following ones don't race to catch up.
     frameDue = std::max(frameDue + FRAME_TIME, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(frameDue);

@@ -32,9 +32,11 @@ public:
     /// Hands what the player did, and the screen's size, to the Input. Call before each frame.
     void PumpEvents();
 
-    /// Shows what was drawn and, in a shown window, waits until the next frame is due.
+    /// Shows what was drawn.
     void Present();
-    void PresentAtOnce();
+
+    /// In a shown window, waits until the next frame is due.
+    void WaitForNextFrame();
 
     glm::ivec2 PixelSize() const;
     bool IsMinimized() const;
@@ -51,7 +53,6 @@ private:
 
     void Handle(const SDL_Event& event);
     Vec2 ToPixels(int x, int y) const;
-    void WaitForNextFrame();
 
     Mode mode;
     Video video;

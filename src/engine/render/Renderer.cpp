@@ -2,6 +2,7 @@
 
 #include "engine/render/camera/Camera.h"
 #include "engine/render/effects/Effect.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Object.h"
 
 namespace vantorel {
@@ -44,10 +45,11 @@ void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
             smoothFrame = FrameTarget(frameSize);
         }
         smoothFrame.Bind();
-        DrawWorld(*camera, frameSize, hiddenRows);
+        DrawWorld(*camera, frameSize, hiddenRows, SurfacePainter::Depths::Cleared);
         smoothFrame.ShowInWindow();
     } else {
-        DrawWorld(*camera, frameSize, hiddenRows);
+        DrawWorld(*camera, frameSize, hiddenRows,
+                  Gpu::IsSoftware() ? SurfacePainter::Depths::Kept : SurfacePainter::Depths::Cleared);
     }
 }
 
@@ -76,7 +78,7 @@ void Renderer::Prepare() {
 Bitmap Renderer::Photograph(const Camera& camera, glm::ivec2 size) {
     const FrameTarget target(size);
     target.Bind();
-    DrawWorld(camera, size, 0);
+    DrawWorld(camera, size, 0, SurfacePainter::Depths::Cleared);
     return target.Read();
 }
 
@@ -91,7 +93,7 @@ void Renderer::LoadAhead() {
     }
 }
 
-void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows) {
+void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, SurfacePainter::Depths depths) {
     const Environment& environment = Environment::Current();
     const View view = camera.ViewOn(size, environment.fogEnd);
     scenery.Refresh(environment.light);
@@ -102,14 +104,14 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows) 
     std::ranges::stable_sort(solids, {}, SolidRank);
     std::ranges::stable_sort(layered, {}, LayeredRank);
 
-    painter.Begin(view, environment, size, hiddenRows);
+    painter.Begin(view, environment, size, hiddenRows, depths);
     const auto draw = [this](const Surface& surface) { painter.Draw(surface); };
     const auto background = std::ranges::partition_point(solids, IsForeground);
     std::for_each(solids.begin(), background, draw);
-    SurfacePainter::HandOver();
+    Gpu::HandOver();
     std::for_each(background, solids.end(), draw);
     painter.DrawSky();
-    SurfacePainter::HandOver();
+    Gpu::HandOver();
     DrawLayered(layered, view, camera.layers);
     painter.End();
 

@@ -56,7 +56,7 @@ private:
     /// Loads the pictures of whatever is switched on, in sight or not, so that neither a turn of the camera nor the
     /// first shot waits for one: a course's are all loaded with its first frame.
     static void LoadAhead();
-    void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows);
+    void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, SurfacePainter::Depths depths);
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
     void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
 

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <utility>
+
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/console/ConsoleView.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/flat/Atlas.h"
 #include "engine/render/flat/Font.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/runtime/RunLog.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Localization.h"
@@ -116,10 +119,24 @@ void Engine::Run() {
     while (!Window().IsQuitRequested() && !Device::I->IsQuitRequested()) {
         window->PumpEvents();
         RunFrame();
-        if (!window->IsMinimized()) {
-            Draw();
-        }
+        PresentAndDraw();
+        window->WaitForNextFrame();
+    }
+}
+
+void Engine::PresentAndDraw() {
+    if (std::exchange(isFrameUnshown, false)) {
         window->Present();
+    }
+    if (Window().IsMinimized()) {
+        return;
+    }
+    Draw();
+    Gpu::HandOver();
+    isFrameUnshown = true;
+    if (!std::exchange(hasShownAny, true)) {
+        window->Present();
+        isFrameUnshown = false;
     }
 }
 
@@ -138,6 +155,8 @@ void Engine::RunFrame() {
 }
 
 void Engine::Draw() {
+    // Whatever a hand-over left unshown is drawn over.
+    isFrameUnshown = false;
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
     interface.Collect();

@@ -25,6 +25,11 @@ public:
 
     /// Draws the frame as it stands, opening a hidden window if there is none.
     void Draw();
+
+    /// Shows the frame that the last call drew, then draws this one and hands it over. A software renderer's threads
+    /// fill it in while the next frame runs, so that a frame takes the longer of the game's work and the drawing's,
+    /// not the two together. The very first frame is shown at once, so that the window never opens empty.
+    void PresentAndDraw();
     Bitmap TakePicture();
 
     /// Opens a hidden one if there is none.
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<Services> services;
     double lastFrameSeconds = 0;
+    bool isFrameUnshown = false;
+    bool hasShownAny = false;
     std::chrono::steady_clock::time_point frameBegan;
 };
 

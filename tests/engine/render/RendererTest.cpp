@@ -212,6 +212,30 @@ TEST_F(RendererTest, BehindACoveredScreenLoadsPicturesAndThenMakesMeshesOneAFram
     EXPECT_EQ(painted, 1);
 }
 
+// A software renderer draws each frame over the last one's depths, so what moved away or was under the bottom bar
+// for a while must not stay behind.
+TEST_F(RendererTest, AFrameLeavesNothingOfTheOnesBeforeIt) {
+    Object& scene = Stage(R"(<Model name="Post" position="0 2 3" color="#FF0000" shading="Unlit">
+        <part shape="Box" size="1 4 1"/></Model>)");
+    const Vec3 foot{0, 0, 3};
+    const glm::ivec2 place = Camera::Newest()->WorldToScreen(foot);
+    const auto seen = [&](int hiddenRows) {
+        renderer.Draw(SIZE, hiddenRows);
+        return Gpu::ReadFrame(SIZE).At(place.x, SIZE.y - 1 - place.y);
+    };
+    ASSERT_EQ(seen(0), RED);
+    Object& post = *scene.Find("Post");
+    post.position.x = 4;
+    EXPECT_EQ(seen(0), Pixel::Of(WHITE));
+    post.position.x = 0;
+    ASSERT_EQ(seen(0), RED);
+
+    // Under the bar while it moves away, then in sight again, on a frame of the same turn as the first.
+    post.position.x = 4;
+    seen(place.y + 10);
+    EXPECT_EQ(seen(0), Pixel::Of(WHITE));
+}
+
 TEST_F(RendererTest, PhotographsAreSmoothedFrames) {
     Stage(R"(<Model position="0 1 0" rotation="0 20 0" color="#000000"><part shape="Plane" size="3"/></Model>)");
     const Bitmap hard = Frame();

@@ -23,6 +23,12 @@ void Gpu::Finish() {
     glFinish();
 }
 
+void Gpu::HandOver() {
+    if (IsSoftware()) {
+        glFlush();
+    }
+}
+
 GlName::GlName(unsigned name, Deleter deleter) : name(name), deleter(deleter), gpu(Ref<Gpu>(Gpu::I)->Life()) {}
 
 GlName::GlName(Generator generator, Deleter deleter) : GlName(0U, deleter) {

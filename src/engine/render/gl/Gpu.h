@@ -21,6 +21,9 @@ public:
 
     /// Waits until all that was asked for is drawn.
     static void Finish();
+
+    /// Lets a software renderer's threads fill what has been drawn so far, while this one goes on.
+    static void HandOver();
 };
 
 /// Owns the name of one GL object.

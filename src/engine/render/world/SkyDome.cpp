@@ -7,8 +7,7 @@ namespace vantorel {
 namespace {
 
 // All lengths on the dome are in degrees.
-constexpr float HORIZON_RING = -4;
-constexpr float RING_HEIGHTS[] = {-90, -45, -16, HORIZON_RING, 1, 9, 30, 90};
+constexpr float RING_HEIGHTS[] = {-90, -45, -16, -4, 1, 9, 30, 90};
 constexpr int SECTORS = 12;
 constexpr float CLEAR_ABOVE = 30;
 constexpr float CLEAR_BELOW = -45;
@@ -70,10 +69,9 @@ struct Dome {
 
 std::vector<SharedMesh> BuildSkyDome(const SkyLook& look) {
     Dome dome;
+    // All the way round, under the ground too, so that no pixel is left as the last frame had it.
     for (const float height : RING_HEIGHTS) {
-        if (height >= HORIZON_RING || look.bottom != look.horizon) {
-            dome.AddRing(height, SkyColor(look, height));
-        }
+        dome.AddRing(height, SkyColor(look, height));
     }
     std::vector pieces{dome.Take()};
     RandomStream random(CLOUD_SEED);

@@ -5,7 +5,7 @@
 
 namespace vantorel {
 
-/// A unit sphere seen from inside, then each cloud, to be drawn in that order on a frame of the horizon's colour.
+/// A unit sphere seen from inside, then each cloud, to be drawn in that order.
 std::vector<SharedMesh> BuildSkyDome(const SkyLook& look);
 
 }  // namespace vantorel

@@ -1,9 +1,11 @@
 #include "engine/render/world/SurfacePainter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/world/SkyDome.h"
 #include "engine/scene/GameTime.h"
 
@@ -52,6 +54,13 @@ constexpr float THINNEST_FOG = 0.01f;
 /// Only for telling which pieces are in sight: any distance between the near plane and the haze will do.
 constexpr float SKY_RADIUS = 5;
 
+// Just short of the far plane, so that the sky is behind everything and never clipped.
+constexpr float SKY_DEPTH = 0.999999f;
+constexpr float CLOUD_DEPTH = 0.999998f;
+
+/// Where the depths of one frame end and those of the next begin.
+constexpr float HALF_DEPTH = 0.5f;
+
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
     const auto when = [](bool condition, Feature feature) { return condition ? feature : 0U; };
@@ -92,17 +101,35 @@ Vec4 UvMapping(const Material& material) {
 }  // namespace
 
 void SurfacePainter::Begin(const View& frameView, const Environment& frameEnvironment, glm::ivec2 frameSize,
-                           int hiddenRows) {
+                           int hiddenRows, Depths depths) {
     view = &frameView;
     environment = &frameEnvironment;
     inUse = nullptr;
     for (auto& [features, variant] : variants) {
         variant.knowsFrame = false;
     }
-    Clear(frameSize, environment->sky.horizon);
+    StartDepths(frameSize, hiddenRows, depths);
     Switch(GL_SCISSOR_TEST, hiddenRows > 0);
     glScissor(0, hiddenRows, frameSize.x, frameSize.y - hiddenRows);
-    glDepthFunc(GL_LEQUAL);
+}
+
+void SurfacePainter::StartDepths(glm::ivec2 frameSize, int hiddenRows, Depths depths) {
+    const bool keeps = depths == Depths::Kept && !kept.context.expired() && frameSize == kept.size &&
+                       hiddenRows >= kept.mostHiddenRows;
+    if (keeps) {
+        kept.nearAtOne = !kept.nearAtOne;
+        glViewport(0, 0, frameSize.x, frameSize.y);
+    } else {
+        // Left so: a clear of the window's depth from elsewhere then lies behind either half.
+        glClearDepthf(HALF_DEPTH);
+        Clear(frameSize, environment->sky.horizon);
+        kept.nearAtOne = false;
+    }
+    kept.context = depths == Depths::Kept ? Gpu::I->Life() : std::weak_ptr<const void>();
+    kept.size = frameSize;
+    kept.mostHiddenRows = keeps ? std::max(kept.mostHiddenRows, hiddenRows) : hiddenRows;
+    glDepthRangef(kept.nearAtOne ? 1 : 0, HALF_DEPTH);
+    glDepthFunc(kept.nearAtOne ? GL_GEQUAL : GL_LEQUAL);
 }
 
 void SurfacePainter::Draw(const Surface& surface) {
@@ -135,12 +162,6 @@ void SurfacePainter::Draw(const Surface& surface) {
     surface.triangles->Draw();
 }
 
-void SurfacePainter::HandOver() {
-    if (Gpu::IsSoftware()) {
-        glFlush();
-    }
-}
-
 void SurfacePainter::DrawSky() {
     if (skyPieces.empty() || skyLook != environment->sky) {
         skyLook = environment->sky;
@@ -154,11 +175,14 @@ void SurfacePainter::DrawSky() {
     const Pose dome{view->eye.position, AngleAxis(environment->skyRotation, UP), Vec3(SKY_RADIUS)};
     skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(dome.rotation));
     SetState(Blending::Opaque, true, false);
-    glDepthMask(GL_FALSE);
+    // The clouds lie a little in front of the dome, which they would otherwise meet at the same depth.
+    float depth = SKY_DEPTH;
     for (const SharedMesh& piece : skyPieces) {
         if (view->Sees(piece->GetBounds().Transformed(dome))) {
+            skyShader.Set("depth", depth);
             piece->Buffer().Draw();
         }
+        depth = CLOUD_DEPTH;
     }
 }
 

@@ -11,15 +11,22 @@ namespace vantorel {
 /// Draws the world's triangles, each kind with the least shader that will do.
 class SurfacePainter {
 public:
-    /// Clears the bound frame. The view and the environment must last until End.
-    void Begin(const View& view, const Environment& environment, glm::ivec2 frameSize, int hiddenRows);
+    /// How a frame's depths begin.
+    enum class Depths {
+        Cleared,
+
+        /// As the last frame drawn with these left them, which saves a software renderer clearing colour and depth,
+        /// a tenth of a match frame's work. Only for the window, whose depths nothing else draws, on such a renderer:
+        /// a GPU clears for nothing, and may drop a buffer once it has been shown.
+        Kept
+    };
+
+    /// Starts a frame in the bound buffer. The view and the environment must last until End.
+    void Begin(const View& view, const Environment& environment, glm::ivec2 frameSize, int hiddenRows, Depths depths);
 
     void Draw(const Surface& surface);
 
-    /// Lets a software renderer's threads fill what has been drawn so far, while more is being prepared.
-    static void HandOver();
-
-    /// Fills what is still uncovered.
+    /// Fills what is still uncovered, the depths too.
     void DrawSky();
 
     /// Sets up for unlit, see-through triangles in the world's space; `texture` may be null.
@@ -42,6 +49,18 @@ private:
         bool knowsFrame = false;
     };
 
+    /// Each frame draws its depths into one half of the range, with the near end at 0 or at 1 by turns, so that
+    /// whatever the frame before left lies behind all of the new one's. Every row that is drawn is filled to the
+    /// sky, so nothing older is left in it. Rows under the interface are left alone, so the depths are cleared again
+    /// when fewer rows are hidden than at any time since the last clear, or when the size or the context changes.
+    struct KeptDepths {
+        std::weak_ptr<const void> context;
+        glm::ivec2 size{0};
+        int mostHiddenRows = 0;
+        bool nearAtOne = false;
+    };
+
+    void StartDepths(glm::ivec2 frameSize, int hiddenRows, Depths depths);
     const Shader& Use(unsigned features);
     void SetFrameUniforms(const Shader& shader) const;
 
@@ -50,6 +69,7 @@ private:
     std::map<unsigned, Variant> variants;
     const Variant* inUse = nullptr;
     std::size_t warmedUp = 0;
+    KeptDepths kept;
     Shader skyShader;
     SkyLook skyLook;
     std::vector<SharedMesh> skyPieces;
