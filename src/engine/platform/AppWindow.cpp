@@ -29,10 +29,10 @@ constexpr std::pair<SDL_GLattr, int> CONTEXT_ATTRIBUTES[] = {
 };
 
 /// A software renderer starts a drawing thread for each processor and shares out the frame's tiles, 135 at 540x960,
-/// among them. With fifteen threads a match frame took 6-8% more processor time than with six. With four it took some
-/// 2 ms less (20 against 22 on average over the courses), but the loadings' full-screen frames were 2 to 5 ms longer
-/// in their 99th percentile, which is past a sixtieth of a second.
-constexpr char SOFTWARE_DRAWING_THREADS[] = "6";
+/// among them. The more threads, the more processor time a frame takes in all: a match frame took 18.7 ms on average
+/// over the courses with four, 22.3 with six, and with fifteen 6-8% more than with six. Fewer than four made the
+/// full-screen frames of menus and loadings too long, although the threads fill a frame in while the next one runs.
+constexpr char SOFTWARE_DRAWING_THREADS[] = "4";
 
 struct KeyBinding {
     SDL_Keycode code;

@@ -34,7 +34,9 @@ namespace {
 constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
 
 /// A frame that has run for longer than this has no room left for building a shader within its sixtieth of a second.
-constexpr std::chrono::milliseconds WARM_UP_ROOM{6};
+/// A build takes 6 to 9 ms on a software renderer, and the launch's frames that build the menu behind the intro take
+/// up to 5 of their own: with 6 here, those that built a shader too reached 15 ms.
+constexpr std::chrono::milliseconds WARM_UP_ROOM{4};
 
 std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
     const std::optional<RayHit> hit = Physics::I->Raycast(from, -UP, reach);
