@@ -33,9 +33,9 @@ namespace {
 
 constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
 
-/// A frame that has run for longer than this has no room left for building a shader within its sixtieth of a second.
-/// A build takes 6 to 9 ms on a software renderer, and the launch's frames that build the menu behind the intro take
-/// up to 5 of their own: with 6 here, those that built a shader too reached 15 ms.
+/// A frame whose steps have taken longer than this has no room left for building a shader within its sixtieth of a
+/// second: a build takes 6 to 9 ms on a software renderer. The launch's frames that build the menu behind the intro
+/// take 5 to 10 of their own; when they built a shader too, they reached 15 ms.
 constexpr std::chrono::milliseconds WARM_UP_ROOM{4};
 
 std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
@@ -127,6 +127,10 @@ void Engine::Run() {
 }
 
 void Engine::PresentAndDraw() {
+    // Before the wait to show the last frame: the building goes on while the drawing threads fill that frame in.
+    if (hasShownAny) {
+        WarmUpShaders(Window().PixelSize());
+    }
     if (std::exchange(isFrameUnshown, false)) {
         window->Present();
     }
@@ -169,7 +173,6 @@ void Engine::Draw() {
     }
     interface.Paint();
     services->consoleView.Draw();
-    WarmUpShaders(size);
 }
 
 void Engine::WarmUpShaders(glm::ivec2 size) {
