@@ -33,10 +33,10 @@ namespace {
 
 constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
 
-/// A frame whose steps have taken longer than this has no room left for building a shader within its sixtieth of a
-/// second: a build takes 6 to 9 ms on a software renderer. The launch's frames that build the menu behind the intro
-/// take 5 to 10 of their own; when they built a shader too, they reached 15 ms.
-constexpr std::chrono::milliseconds WARM_UP_ROOM{4};
+/// A frame whose work has taken longer than this has no room left for building a shader within its sixtieth of a
+/// second: a build takes 1 to 9 ms on a software renderer, now and then 12. With 6 here, measured at the frame's
+/// end, the launch's frames that built the menu behind the intro and a shader too reached 15 ms.
+constexpr std::chrono::milliseconds WARM_UP_ROOM{3};
 
 std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
     const std::optional<RayHit> hit = Physics::I->Raycast(from, -UP, reach);
@@ -127,12 +127,11 @@ void Engine::Run() {
 }
 
 void Engine::PresentAndDraw() {
-    // Before the wait to show the last frame: the building goes on while the drawing threads fill that frame in.
-    if (hasShownAny) {
-        WarmUpShaders(Window().PixelSize());
-    }
+    std::chrono::steady_clock::duration waited{};
     if (std::exchange(isFrameUnshown, false)) {
+        const auto waitBegan = std::chrono::steady_clock::now();
         window->Present();
+        waited = std::chrono::steady_clock::now() - waitBegan;
     }
     if (Window().IsMinimized()) {
         return;
@@ -143,7 +142,10 @@ void Engine::PresentAndDraw() {
     if (!std::exchange(hasShownAny, true)) {
         window->Present();
         isFrameUnshown = false;
+        return;
     }
+    // While the drawing threads fill this frame in. The wait for them to finish the last one took no room.
+    WarmUpShaders(Window().PixelSize(), waited);
 }
 
 void Engine::RunFrame() {
@@ -175,8 +177,8 @@ void Engine::Draw() {
     services->consoleView.Draw();
 }
 
-void Engine::WarmUpShaders(glm::ivec2 size) {
-    const bool hasRoom = std::chrono::steady_clock::now() - frameBegan < WARM_UP_ROOM;
+void Engine::WarmUpShaders(glm::ivec2 size, std::chrono::steady_clock::duration waited) {
+    const bool hasRoom = std::chrono::steady_clock::now() - frameBegan - waited < WARM_UP_ROOM;
     if (!hasRoom || services->world.HaveScenesChanged()) {
         return;
     }

@@ -28,8 +28,8 @@ public:
 
     /// Shows the frame that the last call drew, then draws this one and hands it over. A software renderer's threads
     /// fill it in while the next frame runs, so that a frame takes the longer of the game's work and the drawing's,
-    /// not the two together. The very first frame is shown at once, so that the window never opens empty. Builds a
-    /// shader ahead as well, from the second frame on, while the threads are at work.
+    /// not the two together. The very first frame is shown at once, so that the window never opens empty. From the
+    /// second on, a frame may build a shader ahead as well, while the threads are at work.
     void PresentAndDraw();
     Bitmap TakePicture();
 
@@ -46,8 +46,9 @@ private:
     void TakeSnapshots();
 
     /// Builds one more of the shaders that the first frames to use them would otherwise wait for, in a frame that has
-    /// room for it, which a software renderer's 10 ms or so would otherwise make too long.
-    void WarmUpShaders(glm::ivec2 size);
+    /// room for it, which a software renderer's 10 ms or so would otherwise make too long. The frame's room leaves out
+    /// the time `waited` to show the one before.
+    void WarmUpShaders(glm::ivec2 size, std::chrono::steady_clock::duration waited);
 
     /// First of all: the allocator settles how many heaps it keeps as the first threads come, and the window's
     /// software renderer starts its own.
