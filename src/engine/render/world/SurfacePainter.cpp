@@ -1,6 +1,5 @@
 #include "engine/render/world/SurfacePainter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -127,7 +126,8 @@ void SurfacePainter::StartDepths(glm::ivec2 frameSize, int hiddenRows, Depths de
     }
     kept.context = depths == Depths::Kept ? Gpu::I->Life() : std::weak_ptr<const void>();
     kept.size = frameSize;
-    kept.mostHiddenRows = keeps ? std::max(kept.mostHiddenRows, hiddenRows) : hiddenRows;
+    // Never fewer than before while the depths are kept, so the most since the last clear.
+    kept.mostHiddenRows = hiddenRows;
     glDepthRangef(kept.nearAtOne ? 1 : 0, HALF_DEPTH);
     glDepthFunc(kept.nearAtOne ? GL_GEQUAL : GL_LEQUAL);
 }
