@@ -30,8 +30,9 @@ public:
     /// is destroyed first.
     void Load(const Tracked* owner, std::string address, Loaded loaded);
 
-    /// Elements made or components' fields read: 5 to 10 ms of a frame on a machine that draws in software.
-    static constexpr std::size_t BUILD_STEPS_A_FRAME = 4000;
+    /// Elements made or components' fields read: a few milliseconds of a frame on a machine that draws in software.
+    /// Twice as many made the launch's longest frames, which build the menu behind the intro, some 2 ms longer.
+    static constexpr std::size_t BUILD_STEPS_A_FRAME = 2000;
 
     /// For the first scene, which no frame precedes.
     Object* LoadNow(const std::string& address);
