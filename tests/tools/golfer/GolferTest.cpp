@@ -81,6 +81,24 @@ TEST_F(GolferTest, PlanningDoesNotChangeTheRun) {
     EXPECT_TRUE(ballAfterShot(true) == ballAfterShot(false));
 }
 
+/// The windmills turn once each physics step, so a round would hang on how the steps fell among the frames.
+TEST_F(GolferTest, ARoundPlaysOutTheSameHoweverLongTheMenusTook) {
+    std::vector<std::vector<Vec3>> rounds;
+    for (int extraFrames = 0; extraFrames < 6; ++extraFrames) {
+        launch.dataFolder = folder.path / std::to_string(extraFrames);
+        Start();
+        driver->RunFrames(1 + extraFrames);
+        Enter("forest_h2");
+        std::vector<Vec3> rests;
+        for (int shot = 0; shot < 4 && driver->golfer.Putt() && driver->golfer.AwaitTurn(); ++shot) {
+            rests.push_back(PlayerController::I->GetPlayerPosition());
+        }
+        rounds.push_back(rests);
+    }
+    ASSERT_THAT(rounds.front(), testing::SizeIs(4));
+    EXPECT_THAT(rounds, testing::Each(rounds.front()));
+}
+
 TEST_F(GolferTest, ABeginnerNeedsMoreShots) {
     Start();
     EXPECT_GT(ShotsOverSixRounds(Skill::OfLevel(0)), ShotsOverSixRounds(Skill::OfLevel(1)) + 6);
