@@ -53,6 +53,10 @@ void Renderer::Draw(glm::ivec2 frameSize, int hiddenRows) {
     }
 }
 
+std::optional<Color> Renderer::EmptyWorld() {
+    return Camera::Newest() ? std::nullopt : std::optional(BACKDROP);
+}
+
 void Renderer::Prepare() {
     const bool modelsCame = Model::All().size() != preparedModels || Model::Newest() != preparedNewest;
     preparedModels = Model::All().size();

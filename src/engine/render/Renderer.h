@@ -25,6 +25,9 @@ public:
     /// The lowest `hiddenRows` of pixels are left undrawn.
     void Draw(glm::ivec2 frameSize, int hiddenRows = 0);
 
+    /// The colour that Draw fills the frame with while no camera is on, and so it shows nothing else.
+    static std::optional<Color> EmptyWorld();
+
     /// Builds one more of the usual shaders, whether the frame shows the world or not.
     void WarmUp() { painter.WarmUp(); }
 

@@ -167,7 +167,7 @@ void Engine::Draw() {
     isFrameUnshown = false;
     const glm::ivec2 size = Window().PixelSize();
     InterfacePainter& interface = services->interfacePainter;
-    interface.Collect();
+    interface.Collect(Renderer::EmptyWorld());
     if (!interface.CoversScreen()) {
         services->renderer.Draw(size, interface.Collected().CoveredRows());
     } else {

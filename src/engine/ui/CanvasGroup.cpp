@@ -11,6 +11,7 @@ void CanvasGroup::Describe(Fields& fields) {
     fields.Add("interactable", interactable);
     fields.Add("blocksPointer", blocksPointer);
     fields.Add("ignoreParents", ignoreParents);
+    fields.Add("stillBehind", stillBehind);
 }
 
 bool CanvasGroup::AllowsInteraction(const Object& object) {

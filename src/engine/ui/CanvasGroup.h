@@ -22,6 +22,11 @@ public:
     /// Off, the pointer passes through.
     bool blocksPointer = true;
     bool ignoreParents = false;
+
+    /// While it is on and the group is see-through, what lies behind the group on the screen is drawn once and then
+    /// shown still from that picture, provided it hides the 3D world: a window that fades in over a menu then costs
+    /// little more than its own pixels.
+    bool stillBehind = false;
 };
 
 }  // namespace vantorel

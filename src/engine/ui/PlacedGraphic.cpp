@@ -23,6 +23,7 @@ struct Inherited {
     int sortOrder = 0;
     bool groupsBlockPointer = true;
     bool canvasesTakePointer = true;
+    bool holdsBehind = false;
     /// Within the object whose graphics are placed alone, when only those are.
     bool isBelow = false;
 };
@@ -89,6 +90,7 @@ private:
     static void Apply(const CanvasGroup& group, Inherited& state) {
         state.alpha = Clamp01(group.alpha) * (group.ignoreParents ? 1 : state.alpha);
         state.groupsBlockPointer = group.blocksPointer && (group.ignoreParents || state.groupsBlockPointer);
+        state.holdsBehind = state.holdsBehind || (group.stillBehind && state.alpha < 1);
     }
 
     void Place(Graphic& graphic, const Inherited& state) {
@@ -98,7 +100,8 @@ private:
         const float overhang = (rect.IsEmpty() ? UNSIZED_OVERHANG : OVERHANG) * pixelsPerUnit;
         if (below || clip.Overlaps({bounds.min - overhang, bounds.max + overhang})) {
             const bool takesPointer = graphic.takesPointer && state.groupsBlockPointer && state.canvasesTakePointer;
-            placed.push_back({&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer});
+            placed.push_back(
+                {&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer, state.holdsBehind});
         }
     }
 

@@ -25,6 +25,9 @@ struct PlacedGraphic {
     int sortOrder;
     bool takesPointer;
 
+    /// Within a group that holds what lies behind it still (`CanvasGroup::stillBehind`).
+    bool holdsBehind;
+
     bool Contains(Vec2 screenPoint) const;
 };
 

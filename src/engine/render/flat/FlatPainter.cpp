@@ -18,12 +18,19 @@ namespace {
 constexpr std::size_t PAGE_BUDGET_BYTES = 20 << 20;
 
 constexpr std::array<std::uint32_t, 3> WARM_UP_INDICES{0, 1, 2};
+constexpr std::array<std::uint32_t, 6> SCREEN_QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
 /// What the menus draw with, in the order that the launch first needs them; the opaque Plain comes with the first
 /// frame.
 constexpr FlatPainter::Kind USUAL_KINDS[] = {{Shading::Picture, false},    {Shading::Picture, true},
                                              {Shading::Letters, false},    {Shading::Plain, false},
                                              {Shading::Silhouette, false}, {Shading::Grey, false}};
+
+/// What the menus behind a window draw with when it begins to fade in, and they are drawn into a picture
+/// (`CanvasGroup::stillBehind`).
+constexpr FlatPainter::Kind PICTURE_KINDS[] = {
+    {Shading::Picture, false}, {Shading::Picture, true},     {Shading::Plain, true}, {Shading::Plain, false},
+    {Shading::Letters, false}, {Shading::Silhouette, false}, {Shading::Grey, false}};
 
 /// No power of two, as no level of an atlas page is one: a software renderer builds its code anew for a texture whose
 /// sides are.
@@ -62,25 +69,69 @@ void FlatPainter::Paint(const DrawList& list) {
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPainter::Paint(const Texture& picture, glm::ivec2 screenSize) {
+    const Vec2 size(screenSize);
+    if (!screenQuad.IsLive() || screenQuadSize != screenSize) {
+        const auto corner = [&size](float x, float y) {
+            return DrawList::Vertex{.position = Vec2(x, y) * size, .uv = Vec2(x, y), .color = Pixel::Of(WHITE)};
+        };
+        screenQuad = TriangleBuffer({Attribute::Vec2, Attribute::Vec2, Attribute::Vec2, Attribute::Pixel});
+        screenQuad.Upload(std::vector{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                          std::span(SCREEN_QUAD_INDICES));
+        screenQuadSize = screenSize;
+    }
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    UseShader(Shading::Picture, size);
+    picture.Bind();
+    screenQuad.Draw();
+}
+
+void FlatPainter::EndFrame() {
     Atlas::I->WorkAhead();
     Atlas::I->ReleaseIdlePages(PAGE_BUDGET_BYTES);
 }
 
 bool FlatPainter::WarmUp(Vec2 screenSize) {
     const bool isFontReady = Font::I && Font::I->IsReady();
-    const auto next = std::ranges::find_if(USUAL_KINDS, [&](Kind kind) {
-        return !drawnWith.test(KindOf(kind)) && (kind.shading != Shading::Letters || isFontReady);
-    });
-    if (next == std::end(USUAL_KINDS)) {
+    const auto isDue = [isFontReady](Kind kind) { return kind.shading != Shading::Letters || isFontReady; };
+    const auto next =
+        std::ranges::find_if(USUAL_KINDS, [&](Kind kind) { return !drawnWith.test(KindOf(kind)) && isDue(kind); });
+    if (next != std::end(USUAL_KINDS)) {
+        // The font's upload and the driver's building take a call each.
+        if (next->shading == Shading::Letters && !std::exchange(isFontUploaded, true)) {
+            Font::I->DistanceTexture();
+        } else {
+            WarmUp(*next, screenSize);
+            drawnWith.set(KindOf(*next));
+        }
+        return true;
+    }
+    // Its code differs with the frame's format, which a picture's is not the window's.
+    const auto nextInPicture = std::ranges::find_if(
+        PICTURE_KINDS, [&](Kind kind) { return !warmInPicture.test(KindOf(kind)) && isDue(kind); });
+    if (nextInPicture == std::end(PICTURE_KINDS)) {
+        warmUpPicture = {};
         return false;
     }
+    if (!warmUpPicture.Fits(glm::ivec2(SAMPLE_SIDE))) {
+        warmUpPicture = PictureFrame(glm::ivec2(SAMPLE_SIDE));
+    }
+    warmUpPicture.BindCleared(CLEAR);
+    WarmUp(*nextInPicture, Vec2(SAMPLE_SIDE));
+    PictureFrame::BindWindow();
+    warmInPicture.set(KindOf(*nextInPicture));
+    return true;
+}
+
+void FlatPainter::WarmUp(Kind kind, Vec2 screenSize) {
     Texture blank;
-    if (next->shading == Shading::Letters) {
-        // The font's upload and the driver's building take a call each.
-        if (!std::exchange(isFontUploaded, true)) {
-            Font::I->DistanceTexture();
-            return true;
-        }
+    if (kind.shading == Shading::Letters) {
         Font::I->DistanceTexture().Bind();
     } else {
         blank = Texture(Bitmap(SAMPLE_SIDE, SAMPLE_SIDE));
@@ -93,14 +144,12 @@ bool FlatPainter::WarmUp(Vec2 screenSize) {
     glViewport(0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    Switch(GL_BLEND, !next->isOpaque);
+    Switch(GL_BLEND, !kind.isOpaque);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_SCISSOR_TEST);
-    UseShader(next->shading, screenSize);
+    UseShader(kind.shading, screenSize);
     buffer.Draw();
-    drawnWith.set(KindOf(*next));
     glDisable(GL_BLEND);
-    return true;
 }
 
 std::size_t FlatPainter::KindOf(Kind kind) {

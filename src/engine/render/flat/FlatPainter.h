@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/render/flat/DrawList.h"
+#include "engine/render/gl/PictureFrame.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/gl/TriangleBuffer.h"
 
 namespace vantorel {
@@ -15,10 +17,16 @@ public:
     /// Leaves blending, depth testing, culling and the scissor off.
     void Paint(const DrawList& list);
 
+    /// Covers the screen with a picture as large as it, as it is.
+    void Paint(const Texture& picture, glm::ivec2 screenSize);
+
+    /// After a frame's painting: decodes the pictures that are wanted soon, and lets go of those long unused.
+    static void EndFrame();
+
     /// Builds the next of the shaders that the menus use, and has the driver build its code for them, drawing where
-    /// nothing shows; the letters' wait for the font, whose upload takes a call of its own. A software renderer takes
-    /// some 10 ms for a shader and 5 for the font, which the first frame to draw with them then spares. False when it
-    /// had nothing to do.
+    /// nothing shows, first into the window and then into a picture; the letters' wait for the font, whose upload takes
+    /// a call of its own. A software renderer takes some 10 ms for a shader and 5 for the font, which the first frame
+    /// to draw with them then spares. False when it had nothing to do.
     bool WarmUp(Vec2 screenSize);
 
     /// A driver builds a shader's code anew for each blending that it draws with.
@@ -30,15 +38,22 @@ public:
 private:
     static std::size_t KindOf(Kind kind);
 
+    /// Into the frame that is bound.
+    void WarmUp(Kind kind, Vec2 screenSize);
+
     void MakeBuffer();
     void Upload(const DrawList& list);
     void UseShader(Shading shading, Vec2 screenSize);
 
     std::map<Shading, Shader> shaders;
     TriangleBuffer buffer;
+    TriangleBuffer screenQuad;
+    glm::ivec2 screenQuadSize{0};
 
     /// By KindOf.
     std::bitset<2 * (static_cast<std::size_t>(Shading::Letters) + 1)> drawnWith;
+    std::bitset<2 * (static_cast<std::size_t>(Shading::Letters) + 1)> warmInPicture;
+    PictureFrame warmUpPicture;
     bool isFontUploaded = false;
 
     /// 0, 1, 2 and so on.

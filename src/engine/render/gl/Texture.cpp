@@ -17,17 +17,22 @@ void UploadRed(const Bitmap& bitmap, int level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE, reds.data());
 }
 
+// Filtered between texels, and clamped at the edges or repeated.
+void SetSampling(bool repeats) {
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : name(glGenTextures, glDeleteTextures) {
     Bind();
     const auto upload = sampling.isRedOnly ? UploadRed : UploadRgba;
     upload(bitmap, 0);
-    const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    SetSampling(sampling.repeats);
     if (sampling.hasMipmaps) {
         // Made here rather than by the driver, which on a software renderer first builds a shader of its own for
         // that: some 100 ms in the frame of the first such picture. The chain ends where a side would reach 0.
@@ -39,6 +44,12 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : name(glGenTextures, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         Gpu::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     }
+}
+
+Texture::Texture(glm::ivec2 size) : name(glGenTextures, glDeleteTextures) {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(false);
 }
 
 void Texture::Bind(int unit) const {

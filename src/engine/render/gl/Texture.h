@@ -19,9 +19,15 @@ public:
     Texture() = default;
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
 
+    /// Of undefined pixels, to be drawn into; its bottom row lies at v = 0.
+    explicit Texture(glm::ivec2 size);
+
     /// False when empty, or made for an earlier Gpu.
     bool IsLive() const { return name.IsLive(); }
     void Bind(int unit = 0) const;
+
+    /// The GL name, to attach it to a frame.
+    unsigned Name() const { return name; }
 
 private:
     GlName name;

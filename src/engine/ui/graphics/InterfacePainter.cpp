@@ -46,15 +46,46 @@ Bitmap Cut(const Bitmap& frame, const Rect& area) {
 
 }  // namespace
 
-void InterfacePainter::Collect() {
+void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
     // A scene shows from the frame after the one that made it, which its making fills.
-    CollectWhere([](const Object& object) { return !World::I->IsInNewScene(object); });
+    const auto shown = [](const Object& object) { return !World::I->IsInNewScene(object); };
+    const std::span<const PlacedGraphic> graphics = Interface::I->VisibleGraphics();
+    const auto held = std::ranges::find_if(graphics, &PlacedGraphic::holdsBehind);
+    behind.Begin(Interface::ScreenSize());
+    if (held != graphics.end()) {
+        CollectInto(behind, {graphics.begin(), held}, shown);
+    }
+    // Nothing holds where the 3D world shows: it would stop moving.
+    isHolding = held != graphics.end() && !behind.Vertices().empty() && (behind.CoversScreen() || emptyWorld);
+    isStillDrawn = isStillDrawn && isHolding;
+    stillBackground = emptyWorld.value_or(CLEAR);
+    CollectInto(list, isHolding ? std::span(held, graphics.end()) : graphics, shown);
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
         BuildMesh(placed, mesh);
         for (const FlatMesh::Layer& layer : mesh) {
             DrawList::Anticipate(layer, placed.pose);
         }
     }
+}
+
+void InterfacePainter::Paint() {
+    if (!isHolding) {
+        still = {};
+    } else {
+        const glm::ivec2 size = glm::round(list.ScreenSize());
+        if (!isStillDrawn || !still.Fits(size)) {
+            if (!still.Fits(size)) {
+                still = PictureFrame(size);
+            }
+            still.BindCleared(stillBackground);
+            painter.Paint(behind);
+            PictureFrame::BindWindow();
+            isStillDrawn = true;
+        }
+        painter.Paint(still.Picture(), size);
+    }
+    painter.Paint(list);
+    FlatPainter::EndFrame();
 }
 
 Bitmap InterfacePainter::Photograph(const Object& root, Color background) {
@@ -70,19 +101,23 @@ Bitmap InterfacePainter::Photograph(const Object& root, Color background) {
     return Cut(frame, ScreenBounds(root));
 }
 
-void InterfacePainter::CollectWhere(const std::function<bool(const Object&)>& wanted) {
-    list.Begin(Interface::ScreenSize());
-    for (const PlacedGraphic& placed : Interface::I->VisibleGraphics()) {
+void InterfacePainter::CollectWhere(const Wanted& wanted) {
+    CollectInto(list, Interface::I->VisibleGraphics(), wanted);
+}
+
+void InterfacePainter::CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted) {
+    into.Begin(Interface::ScreenSize());
+    for (const PlacedGraphic& placed : graphics) {
         if (!wanted(placed.graphic->GetObject())) {
             continue;
         }
         BuildMesh(placed, mesh);
         for (FlatMesh::Layer& layer : mesh) {
             SmoothIfTurned(placed.pose, layer);
-            list.Add(layer, placed.pose, placed.alpha, placed.clip);
+            into.Add(layer, placed.pose, placed.alpha, placed.clip);
         }
     }
-    list.End();
+    into.End();
 }
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/flat/Atlas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/InterfacePainter.h"
 #include "engine/ui/graphics/Shine.h"
@@ -373,6 +374,58 @@ TEST_F(PaintingTest, AHeldLevelIsLoadedAheadAndKeptUntilReleased) {
     Paint("");
     Atlas::I->ReleaseIdlePages(0);
     EXPECT_EQ(Atlas::I->LoadedBytes(), 0u);
+}
+
+TEST_F(PaintingTest, WhatLiesBehindAFadingGroupThatHoldsItStillIsDrawnOnce) {
+    // A white square behind, and a white one in a half-faded group below it.
+    Object& canvas = Paint(R"(
+        <Image size="200" position="-200 200" color="#FFFFFF"/>
+        <Object name="Window"><CanvasGroup alpha="0.5" stillBehind="true"/><Image size="200" position="300 0"/></Object>)");
+    const Vec2 square{-200, 200};
+    Image& behind = *canvas.Child(1).Get<Image>();
+    CanvasGroup& group = *canvas.Find("Window")->Get<CanvasGroup>();
+    const Pixel grey = At({300, 0});
+    EXPECT_THAT(grey, IsNear(Pixel{128, 128, 128, 255}));
+
+    // While the group is see-through, what lies behind it stands still and what is in it does not.
+    behind.color = BLACK;
+    Repaint();
+    EXPECT_EQ(At(square), WHITE_PIXEL);
+    group.alpha = 0.25f;
+    Repaint();
+    EXPECT_EQ(At(square), WHITE_PIXEL);
+    EXPECT_THAT(At({300, 0}), IsNear(Pixel{64, 64, 64, 255}));
+
+    // Opaque, it holds nothing; nor does it once told not to, and the next hold draws what is behind afresh.
+    group.alpha = 1;
+    Repaint();
+    EXPECT_EQ(At(square), BLACK_PIXEL);
+    group.alpha = 0.5f;
+    group.stillBehind = false;
+    behind.color = WHITE;
+    Repaint();
+    EXPECT_EQ(At(square), WHITE_PIXEL);
+    group.stillBehind = true;
+    Repaint();
+    behind.color = BLACK;
+    Repaint();
+    EXPECT_EQ(At(square), WHITE_PIXEL);
+
+    // Where the 3D world might show, nothing holds; where it shows only a colour, that colour is held with the rest.
+    canvas.Child(0).SetActive(false);
+    Repaint();
+    EXPECT_EQ(At(square), BLACK_PIXEL);
+    const Color emptyWorld{0, 0, 1, 1};
+    behind.color = WHITE;
+    painter.Collect(emptyWorld);
+    EXPECT_TRUE(painter.CoversScreen());
+    painter.Paint();
+    behind.color = BLACK;
+    painter.Collect(emptyWorld);
+    painter.Paint();
+    frame = Gpu::ReadFrame(SCREEN);
+    EXPECT_EQ(At(square), WHITE_PIXEL);
+    EXPECT_EQ(At(-square), (Pixel{0, 0, 255, 255}));
 }
 
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {

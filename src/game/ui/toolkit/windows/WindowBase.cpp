@@ -102,6 +102,8 @@ void WindowBase::Close() {
 
 // Both animations run in real time, so that a window can come and go while the game is paused.
 void WindowBase::AnimateIn() {
+    // The menu behind holds still while the window fades in over it, not while it fades out and the menu comes back.
+    canvasGroup->stillBehind = animated && !animSequencer;
     if (!animated) {
         canvasGroup->alpha = 1;
     } else if (animSequencer) {
@@ -120,6 +122,7 @@ void WindowBase::AnimateIn() {
 }
 
 void WindowBase::AnimateOut() {
+    canvasGroup->stillBehind = false;
     if (!animated) {
         canvasGroup->alpha = 0;
         object->SetActive(false);
