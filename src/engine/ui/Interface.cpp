@@ -62,6 +62,7 @@ void Interface::LayOut() {
 }
 
 void Interface::BeginFrame() {
+    ++framesBegun;
     // What no drawn frame took, as when frames run undrawn. The pointer's moves come later in the frame.
     anticipated.clear();
     std::erase_if(roots, [](const Ref<Canvas>& root) { return !root; });

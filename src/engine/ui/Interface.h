@@ -29,6 +29,9 @@ public:
     Object* ObjectAt(Vec2 screenPoint);
     bool IsUnderPointer();
 
+    /// How many frames have begun.
+    std::uint64_t FramesBegun() const { return framesBegun; }
+
     /// Layouts run at the end of every frame; this is for code that must read the result sooner. It also works on an
     /// object that is switched off.
     static void LayOutNow(Object& object);
@@ -46,6 +49,7 @@ private:
     std::vector<Ref<const Object>> anticipated;
     std::vector<PlacedGraphic> ahead;
     Gesture gesture;
+    std::uint64_t framesBegun = 0;
 };
 
 }  // namespace vantorel

@@ -57,7 +57,10 @@ void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
     }
     // Nothing holds where the 3D world shows: it would stop moving.
     isHolding = held != graphics.end() && !behind.Vertices().empty() && (behind.CoversScreen() || emptyWorld);
-    isStillDrawn = isStillDrawn && isHolding;
+    // Frames that went undrawn, as the driver's do between its pictures, may have seen the hold end and another begin.
+    const std::uint64_t frame = Interface::I->FramesBegun();
+    const bool followsOn = frame <= std::exchange(collectedFrame, frame) + 1;
+    isStillDrawn = isStillDrawn && isHolding && followsOn;
     stillBackground = emptyWorld.value_or(CLEAR);
     CollectInto(list, isHolding ? std::span(held, graphics.end()) : graphics, shown);
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {

@@ -45,6 +45,7 @@ private:
     Color stillBackground;
     bool isHolding = false;
     bool isStillDrawn = false;
+    std::uint64_t collectedFrame = 0;
 };
 
 }  // namespace vantorel

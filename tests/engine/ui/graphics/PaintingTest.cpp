@@ -389,9 +389,11 @@ TEST_F(PaintingTest, WhatLiesBehindAFadingGroupThatHoldsItStillIsDrawnOnce) {
 
     // While the group is see-through, what lies behind it stands still and what is in it does not.
     behind.color = BLACK;
+    RunFrames(1);
     Repaint();
     EXPECT_EQ(At(square), WHITE_PIXEL);
     group.alpha = 0.25f;
+    RunFrames(1);
     Repaint();
     EXPECT_EQ(At(square), WHITE_PIXEL);
     EXPECT_THAT(At({300, 0}), IsNear(Pixel{64, 64, 64, 255}));
@@ -411,12 +413,20 @@ TEST_F(PaintingTest, WhatLiesBehindAFadingGroupThatHoldsItStillIsDrawnOnce) {
     Repaint();
     EXPECT_EQ(At(square), WHITE_PIXEL);
 
+    // Nor does a picture outlast frames that were not drawn: the hold may have ended and begun again in them.
+    RunFrames(2);
+    Repaint();
+    EXPECT_EQ(At(square), BLACK_PIXEL);
+    behind.color = WHITE;
+    RunFrames(1);
+    Repaint();
+    EXPECT_EQ(At(square), BLACK_PIXEL);
+
     // Where the 3D world might show, nothing holds; where it shows only a colour, that colour is held with the rest.
     canvas.Child(0).SetActive(false);
     Repaint();
-    EXPECT_EQ(At(square), BLACK_PIXEL);
+    EXPECT_EQ(At(square), WHITE_PIXEL);
     const Color emptyWorld{0, 0, 1, 1};
-    behind.color = WHITE;
     painter.Collect(emptyWorld);
     EXPECT_TRUE(painter.CoversScreen());
     painter.Paint();
