@@ -12,6 +12,7 @@ void CanvasGroup::Describe(Fields& fields) {
     fields.Add("blocksPointer", blocksPointer);
     fields.Add("ignoreParents", ignoreParents);
     fields.Add("stillBehind", stillBehind);
+    fields.Add("cached", cached);
 }
 
 bool CanvasGroup::AllowsInteraction(const Object& object) {

@@ -27,6 +27,10 @@ public:
     /// shown still from that picture, provided it hides the 3D world: a window that fades in over a menu then costs
     /// little more than its own pixels.
     bool stillBehind = false;
+
+    /// Its graphics are drawn into a picture of their own whenever they change, and from it in the frames between,
+    /// in one layer: for what stays the same for long and lies several deep, such as a bar of buttons.
+    bool cached = false;
 };
 
 }  // namespace vantorel

@@ -24,6 +24,7 @@ struct Inherited {
     bool groupsBlockPointer = true;
     bool canvasesTakePointer = true;
     bool holdsBehind = false;
+    const CanvasGroup* cache = nullptr;
     /// Within the object whose graphics are placed alone, when only those are.
     bool isBelow = false;
 };
@@ -91,6 +92,7 @@ private:
         state.alpha = Clamp01(group.alpha) * (group.ignoreParents ? 1 : state.alpha);
         state.groupsBlockPointer = group.blocksPointer && (group.ignoreParents || state.groupsBlockPointer);
         state.holdsBehind = state.holdsBehind || (group.stillBehind && state.alpha < 1);
+        state.cache = group.cached ? &group : state.cache;
     }
 
     void Place(Graphic& graphic, const Inherited& state) {
@@ -100,8 +102,8 @@ private:
         const float overhang = (rect.IsEmpty() ? UNSIZED_OVERHANG : OVERHANG) * pixelsPerUnit;
         if (below || clip.Overlaps({bounds.min - overhang, bounds.max + overhang})) {
             const bool takesPointer = graphic.takesPointer && state.groupsBlockPointer && state.canvasesTakePointer;
-            placed.push_back(
-                {&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer, state.holdsBehind});
+            placed.push_back({&graphic, state.pose, rect, clip, state.alpha, state.sortOrder, takesPointer,
+                              state.holdsBehind, state.cache});
         }
     }
 

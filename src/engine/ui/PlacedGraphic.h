@@ -28,6 +28,9 @@ struct PlacedGraphic {
     /// Within a group that holds what lies behind it still (`CanvasGroup::stillBehind`).
     bool holdsBehind;
 
+    /// The innermost group above it that is drawn from a picture of its own (`CanvasGroup::cached`), if any.
+    const CanvasGroup* cache;
+
     bool Contains(Vec2 screenPoint) const;
 };
 

@@ -229,6 +229,20 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     Join(state, first, extent.bounds);
 }
 
+void DrawList::AddPicture(const Rect& area, int picture, int hiddenRows) {
+    const std::size_t first = vertices.size();
+    const Pixel white = Pixel::Of(WHITE);
+    const auto corner = [&](Vec2 share) { return Vertex{.position = area.At(share), .uv = share, .color = white}; };
+    // As AddQuad lays a quad out, so that a cover can cut it.
+    const Vertex a = corner({0, 0});
+    const Vertex b = corner({0, 1});
+    const Vertex c = corner({1, 1});
+    const Vertex d = corner({1, 0});
+    vertices.insert(vertices.end(), {a, b, c, c, d, a});
+    coveredRows = std::max(coveredRows, hiddenRows);
+    Join({.shading = Shading::Picture, .page = -1 - picture, .clip = screen}, first, area);
+}
+
 void DrawList::Anticipate(const FlatMesh::Layer& layer, const Pose& pose) {
     if (const Sprite sprite = layer.brush.sprite) {
         Atlas::I->Anticipate(sprite->page, Atlas::I->LevelFor(sprite, layer.brush.scale * PixelsPerUnit(pose)));

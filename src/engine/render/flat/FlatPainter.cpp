@@ -40,35 +40,43 @@ void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
 }
 
-void Apply(const DrawList::State& state, Vec2 screenSize) {
-    if (state.shading == Shading::Letters) {
-        Font::I->DistanceTexture().Bind();
-    } else if (state.shading != Shading::Plain) {
-        Atlas::I->TextureOf(state.page, state.level).Bind();
+void Apply(const DrawList::State& state, Vec2 screenSize, std::span<const Texture* const> pictures, glm::ivec2 origin) {
+    if (const Texture* picture = FlatPainter::PictureOf(state, pictures)) {
+        picture->Bind();
     }
     Switch(GL_BLEND, !state.isOpaque);
     Switch(GL_SCISSOR_TEST, state.clip.Size() != screenSize);
-    const glm::ivec4 box(state.clip.min, state.clip.Size());
+    const glm::ivec4 box(glm::ivec2(state.clip.min) - origin, state.clip.Size());
     glScissor(box.x, box.y, box.z, box.w);
 }
 
 }  // namespace
 
-void FlatPainter::Paint(const DrawList& list) {
+void FlatPainter::Paint(const DrawList& list, std::span<const Texture* const> pictures, glm::ivec2 origin) {
     const glm::ivec2 size = list.ScreenSize();
-    glViewport(0, 0, size.x, size.y);
+    glViewport(-origin.x, -origin.y, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Upload(list);
     for (const DrawList::Batch& batch : list.Batches()) {
         UseShader(batch.state.shading, list.ScreenSize());
-        Apply(batch.state, list.ScreenSize());
+        Apply(batch.state, list.ScreenSize(), pictures, origin);
         drawnWith.set(KindOf({batch.state.shading, batch.state.isOpaque}));
         buffer.Draw(batch.first, batch.count);
     }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+}
+
+const Texture* FlatPainter::PictureOf(const DrawList::State& state, std::span<const Texture* const> pictures) {
+    if (const int picture = DrawList::PictureOf(state); picture >= 0) {
+        return pictures[picture];
+    }
+    if (state.shading == Shading::Letters) {
+        return &Font::I->DistanceTexture();
+    }
+    return state.shading == Shading::Plain ? nullptr : &Atlas::I->TextureOf(state.page, state.level);
 }
 
 void FlatPainter::Paint(const Texture& picture, glm::ivec2 screenSize) {

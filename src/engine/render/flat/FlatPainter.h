@@ -14,8 +14,12 @@ namespace vantorel {
 /// Draws DrawLists over the bound frame. It needs GL only once it paints.
 class FlatPainter {
 public:
-    /// Leaves blending, depth testing, culling and the scissor off.
-    void Paint(const DrawList& list);
+    /// Leaves blending, depth testing, culling and the scissor off. `pictures` are those that the list adds apart
+    /// (DrawList::AddPicture). The list's point `origin` comes to the bound frame's bottom left corner.
+    void Paint(const DrawList& list, std::span<const Texture* const> pictures = {}, glm::ivec2 origin = glm::ivec2(0));
+
+    /// What a batch draws from, or null for plain colour; loaded, or a stand-in, as the atlas gives it.
+    static const Texture* PictureOf(const DrawList::State& state, std::span<const Texture* const> pictures = {});
 
     /// Covers the screen with a picture as large as it, as it is.
     void Paint(const Texture& picture, glm::ivec2 screenSize);

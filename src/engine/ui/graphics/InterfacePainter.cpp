@@ -62,7 +62,10 @@ void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
     const bool followsOn = frame <= std::exchange(collectedFrame, frame) + 1;
     isStillDrawn = isStillDrawn && isHolding && followsOn;
     stillBackground = emptyWorld.value_or(CLEAR);
-    CollectInto(list, isHolding ? std::span(held, graphics.end()) : graphics, shown);
+    for (const auto& cache : caches) {
+        cache->isSeen = false;
+    }
+    CollectInto(list, isHolding ? std::span(held, graphics.end()) : graphics, shown, true);
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
         BuildMesh(placed, mesh);
         for (const FlatMesh::Layer& layer : mesh) {
@@ -72,6 +75,12 @@ void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
 }
 
 void InterfacePainter::Paint() {
+    std::erase_if(caches, [](const auto& cache) { return !cache->isSeen; });
+    for (const auto& cache : caches) {
+        if (!cache->list.Batches().empty()) {
+            Refresh(*cache);
+        }
+    }
     if (!isHolding) {
         still = {};
     } else {
@@ -87,7 +96,7 @@ void InterfacePainter::Paint() {
         }
         painter.Paint(still.Picture(), size);
     }
-    painter.Paint(list);
+    painter.Paint(list, cachedPictures);
     FlatPainter::EndFrame();
 }
 
@@ -108,19 +117,92 @@ void InterfacePainter::CollectWhere(const Wanted& wanted) {
     CollectInto(list, Interface::I->VisibleGraphics(), wanted);
 }
 
-void InterfacePainter::CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted) {
+void InterfacePainter::CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted,
+                                   bool withCaches) {
     into.Begin(Interface::ScreenSize());
-    for (const PlacedGraphic& placed : graphics) {
-        if (!wanted(placed.graphic->GetObject())) {
+    if (withCaches) {
+        cachedPictures.clear();
+    }
+    for (auto placed = graphics.begin(); placed != graphics.end();) {
+        if (!withCaches || !placed->cache) {
+            Add(into, *placed++, wanted);
             continue;
         }
-        BuildMesh(placed, mesh);
-        for (FlatMesh::Layer& layer : mesh) {
-            SmoothIfTurned(placed.pose, layer);
-            into.Add(layer, placed.pose, placed.alpha, placed.clip);
+        const CanvasGroup* group = placed->cache;
+        const auto end =
+            std::find_if(placed, graphics.end(), [group](const auto& next) { return next.cache != group; });
+        Cache& cache = CacheOf(group);
+        cache.list.Begin(Interface::ScreenSize());
+        for (; placed != end; ++placed) {
+            Add(cache.list, *placed, wanted);
         }
+        cache.list.End();
+        if (cache.list.Batches().empty()) {
+            continue;
+        }
+        Rect bounds{cache.list.ScreenSize(), Vec2(0)};
+        for (const DrawList::Batch& batch : cache.list.Batches()) {
+            bounds = {glm::min(bounds.min, batch.bounds.min), glm::max(bounds.max, batch.bounds.max)};
+        }
+        bounds = bounds.Intersection({Vec2(0), cache.list.ScreenSize()});
+        const glm::ivec2 low(glm::floor(bounds.min));
+        // A software renderer builds its code anew for a picture whose side is a power of two.
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(bounds.max)) - low, 1);
+        cache.area = {low, size.x + (std::has_single_bit(static_cast<unsigned>(size.x)) ? 1 : 0),
+                      size.y + (std::has_single_bit(static_cast<unsigned>(size.y)) ? 1 : 0)};
+        into.AddPicture({Vec2(low), Vec2(low) + Vec2(cache.area.z, cache.area.w)},
+                        static_cast<int>(cachedPictures.size()), cache.list.CoveredRows());
+        cachedPictures.push_back(&cache.picture.Picture());
     }
     into.End();
+}
+
+void InterfacePainter::Add(DrawList& into, const PlacedGraphic& placed, const Wanted& wanted) {
+    if (!wanted(placed.graphic->GetObject())) {
+        return;
+    }
+    BuildMesh(placed, mesh);
+    for (FlatMesh::Layer& layer : mesh) {
+        SmoothIfTurned(placed.pose, layer);
+        into.Add(layer, placed.pose, placed.alpha, placed.clip);
+    }
+}
+
+InterfacePainter::Cache& InterfacePainter::CacheOf(const CanvasGroup* group) {
+    auto found = std::ranges::find(caches, group, [](const auto& cache) { return cache->group; });
+    if (found == caches.end()) {
+        caches.push_back(std::make_unique<Cache>());
+        caches.back()->group = group;
+        found = caches.end() - 1;
+    }
+    (*found)->isSeen = true;
+    return **found;
+}
+
+void InterfacePainter::Refresh(Cache& cache) {
+    const auto sameBatches = [&cache] {
+        return std::ranges::equal(cache.list.Batches(), cache.drawnBatches, [](const auto& a, const auto& b) {
+            return a.state == b.state && a.first == b.first && a.count == b.count;
+        });
+    };
+    std::vector<const Texture*> textures;
+    for (const DrawList::Batch& batch : cache.list.Batches()) {
+        textures.push_back(FlatPainter::PictureOf(batch.state));
+    }
+    const glm::ivec2 size(cache.area.z, cache.area.w);
+    if (cache.picture.Fits(size) && textures == cache.drawnTextures && sameBatches() &&
+        cache.list.Vertices() == cache.drawnVertices) {
+        return;
+    }
+    if (!cache.picture.Fits(size)) {
+        cache.picture = PictureFrame(size);
+    }
+    cache.picture.BindCleared(CLEAR);
+    painter.Paint(cache.list, {}, glm::ivec2(cache.area));
+    PictureFrame::BindWindow();
+    cache.drawnVertices = cache.list.Vertices();
+    cache.drawnBatches = cache.list.Batches();
+    cache.drawnTextures = std::move(textures);
 }
 
 }  // namespace vantorel

@@ -30,8 +30,34 @@ public:
 private:
     using Wanted = std::function<bool(const Object&)>;
 
+    /// The graphics of a cached group (`CanvasGroup::cached`), drawn into a picture of their own whenever they change.
+    struct Cache {
+        /// Only told apart; never reached through.
+        const CanvasGroup* group = nullptr;
+
+        /// This frame's, in screen pixels; and the whole pixels that hold it.
+        DrawList list;
+        glm::ivec4 area{0};
+
+        PictureFrame picture;
+
+        /// What the picture was drawn from.
+        std::vector<DrawList::Vertex> drawnVertices;
+        std::vector<DrawList::Batch> drawnBatches;
+        std::vector<const Texture*> drawnTextures;
+        bool isSeen = false;
+    };
+
     void CollectWhere(const Wanted& wanted);
-    void CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted);
+
+    /// With `caches`, a cached group's graphics go into their cache, and its picture into `into`.
+    void CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted,
+                     bool withCaches = false);
+    void Add(DrawList& into, const PlacedGraphic& placed, const Wanted& wanted);
+    Cache& CacheOf(const CanvasGroup* group);
+
+    /// Draws a cache's picture again if its graphics, or the pictures they are drawn from, have changed.
+    void Refresh(Cache& cache);
 
     FrameTarget photoFrame;
     FlatMesh mesh;
@@ -46,6 +72,11 @@ private:
     bool isHolding = false;
     bool isStillDrawn = false;
     std::uint64_t collectedFrame = 0;
+
+    std::vector<std::unique_ptr<Cache>> caches;
+
+    /// Of the caches, as the list adds them; for Paint.
+    std::vector<const Texture*> cachedPictures;
 };
 
 }  // namespace vantorel

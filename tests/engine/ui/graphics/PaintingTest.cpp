@@ -438,6 +438,37 @@ TEST_F(PaintingTest, WhatLiesBehindAFadingGroupThatHoldsItStillIsDrawnOnce) {
     EXPECT_EQ(At(-square), (Pixel{0, 0, 255, 255}));
 }
 
+TEST_F(PaintingTest, ACachedGroupLooksTheSameFromItsPictureAndIsDrawnAgainWhenItChanges) {
+    // Two see-through squares over each other and a white one, and a plain strip across the bottom; and a badge.
+    const std::string bar = R"(
+        <Image size="400" color="#FFFFFF"/>
+        <Object name="Bar" anchor="Fill"><CanvasGroup cached="{0}"/>
+          <Image anchor="FillBottom" size="0 100" color="#205EBA"/>
+          <Image size="200" position="-100 0" color="#FF0000 0.5"/>
+          <Image size="200" position="50 0" color="#0000FF 0.5"/>
+        </Object>
+        <Object position="300 500"><CanvasGroup cached="{0}"/><Image sprite="circle" size="150"/></Object>)";
+    Paint(fmt::format(fmt::runtime(bar), "false"));
+    const Bitmap direct = frame;
+    const int hiddenRows = painter.Collected().CoveredRows();
+    ASSERT_GT(hiddenRows, 0);
+
+    Object& canvas = Paint(fmt::format(fmt::runtime(bar), "true"));
+    const auto& batches = painter.Collected().Batches();
+    EXPECT_TRUE(std::ranges::any_of(batches, [](const auto& batch) { return DrawList::PictureOf(batch.state) == 1; }));
+    EXPECT_EQ(painter.Collected().CoveredRows(), hiddenRows);
+    for (std::size_t index = 0; index < frame.pixels.size(); ++index) {
+        ASSERT_THAT(frame.pixels[index], IsNear(direct.pixels[index])) << "pixel " << index;
+    }
+
+    Image& red = *canvas.Find("Bar")->Child(1).Get<Image>();
+    red.color = Color{0, 1, 0, 0.5f};
+    Repaint();
+    EXPECT_THAT(At({-150, 0}), IsNear(Pixel{128, 255, 128, 255}));
+    Repaint();
+    EXPECT_THAT(At({-150, 0}), IsNear(Pixel{128, 255, 128, 255}));
+}
+
 TEST(FlatMeshTest, SubdividesQuadsColumnByColumn) {
     Triangles triangles;
     AddQuad(triangles, {{0, 0}, {200, 40}}, {{0, 0}, {1, 1}}, WHITE);
