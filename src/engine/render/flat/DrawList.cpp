@@ -229,7 +229,7 @@ void DrawList::Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, 
     Join(state, first, extent.bounds);
 }
 
-void DrawList::AddPicture(const Rect& area, int picture, int hiddenRows) {
+void DrawList::AddPicture(const Rect& area, int picture, bool isOpaque, int hiddenRows) {
     const std::size_t first = vertices.size();
     const Pixel white = Pixel::Of(WHITE);
     const auto corner = [&](Vec2 share) { return Vertex{.position = area.At(share), .uv = share, .color = white}; };
@@ -240,7 +240,7 @@ void DrawList::AddPicture(const Rect& area, int picture, int hiddenRows) {
     const Vertex d = corner({1, 0});
     vertices.insert(vertices.end(), {a, b, c, c, d, a});
     coveredRows = std::max(coveredRows, hiddenRows);
-    Join({.shading = Shading::Picture, .page = -1 - picture, .clip = screen}, first, area);
+    Join({.shading = Shading::Picture, .page = -1 - picture, .isOpaque = isOpaque, .clip = screen}, first, area);
 }
 
 void DrawList::Anticipate(const FlatMesh::Layer& layer, const Pose& pose) {

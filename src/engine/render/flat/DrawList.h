@@ -49,9 +49,9 @@ public:
     /// Leaves out what is clear or clipped away. An opaque layer over the whole screen removes all before it.
     void Add(const FlatMesh::Layer& layer, const Pose& pose, float alpha, const Rect& clip);
 
-    /// A picture that the painter is given apart, as its `picture`th, over an upright area and blended: one drawn from
-    /// another list, which hides the lowest `hiddenRows` of the screen as that list does.
-    void AddPicture(const Rect& area, int picture, int hiddenRows);
+    /// A picture that the painter is given apart, as its `picture`th, over an upright area: one drawn from another
+    /// list. Blended, it hides the lowest `hiddenRows` of the screen as that list does.
+    void AddPicture(const Rect& area, int picture, bool isOpaque, int hiddenRows = 0);
 
     /// The page of a state that draws the painter's `picture`th picture rather than a page of the atlas; -1 if none.
     static int PictureOf(const State& state) { return state.page < 0 ? -1 - state.page : -1; }

@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t PAGE_BUDGET_BYTES = 20 << 20;
 
 constexpr std::array<std::uint32_t, 3> WARM_UP_INDICES{0, 1, 2};
-constexpr std::array<std::uint32_t, 6> SCREEN_QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
 /// What the menus draw with, in the order that the launch first needs them; the opaque Plain comes with the first
 /// frame.
@@ -77,27 +76,6 @@ const Texture* FlatPainter::PictureOf(const DrawList::State& state, std::span<co
         return &Font::I->DistanceTexture();
     }
     return state.shading == Shading::Plain ? nullptr : &Atlas::I->TextureOf(state.page, state.level);
-}
-
-void FlatPainter::Paint(const Texture& picture, glm::ivec2 screenSize) {
-    const Vec2 size(screenSize);
-    if (!screenQuad.IsLive() || screenQuadSize != screenSize) {
-        const auto corner = [&size](float x, float y) {
-            return DrawList::Vertex{.position = Vec2(x, y) * size, .uv = Vec2(x, y), .color = Pixel::Of(WHITE)};
-        };
-        screenQuad = TriangleBuffer({Attribute::Vec2, Attribute::Vec2, Attribute::Vec2, Attribute::Pixel});
-        screenQuad.Upload(std::vector{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
-                          std::span(SCREEN_QUAD_INDICES));
-        screenQuadSize = screenSize;
-    }
-    glViewport(0, 0, screenSize.x, screenSize.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    UseShader(Shading::Picture, size);
-    picture.Bind();
-    screenQuad.Draw();
 }
 
 void FlatPainter::EndFrame() {

@@ -21,9 +21,6 @@ public:
     /// What a batch draws from, or null for plain colour; loaded, or a stand-in, as the atlas gives it.
     static const Texture* PictureOf(const DrawList::State& state, std::span<const Texture* const> pictures = {});
 
-    /// Covers the screen with a picture as large as it, as it is.
-    void Paint(const Texture& picture, glm::ivec2 screenSize);
-
     /// After a frame's painting: decodes the pictures that are wanted soon, and lets go of those long unused.
     static void EndFrame();
 
@@ -51,8 +48,6 @@ private:
 
     std::map<Shading, Shader> shaders;
     TriangleBuffer buffer;
-    TriangleBuffer screenQuad;
-    glm::ivec2 screenQuadSize{0};
 
     /// By KindOf.
     std::bitset<2 * (static_cast<std::size_t>(Shading::Letters) + 1)> drawnWith;

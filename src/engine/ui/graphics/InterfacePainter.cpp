@@ -55,6 +55,7 @@ void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
     if (held != graphics.end()) {
         CollectInto(behind, {graphics.begin(), held}, shown);
     }
+    behind.End();
     // Nothing holds where the 3D world shows: it would stop moving.
     isHolding = held != graphics.end() && !behind.Vertices().empty() && (behind.CoversScreen() || emptyWorld);
     // Frames that went undrawn, as the driver's do between its pictures, may have seen the hold end and another begin.
@@ -65,7 +66,14 @@ void InterfacePainter::Collect(std::optional<Color> emptyWorld) {
     for (const auto& cache : caches) {
         cache->isSeen = false;
     }
+    list.Begin(Interface::ScreenSize());
+    pictures.clear();
+    if (isHolding) {
+        list.AddPicture({Vec2(0), Interface::ScreenSize()}, 0, true);
+        pictures.push_back(&still.Picture());
+    }
     CollectInto(list, isHolding ? std::span(held, graphics.end()) : graphics, shown, true);
+    list.End();
     for (const PlacedGraphic& placed : Interface::I->AnticipatedGraphics()) {
         BuildMesh(placed, mesh);
         for (const FlatMesh::Layer& layer : mesh) {
@@ -94,9 +102,8 @@ void InterfacePainter::Paint() {
             PictureFrame::BindWindow();
             isStillDrawn = true;
         }
-        painter.Paint(still.Picture(), size);
     }
-    painter.Paint(list, cachedPictures);
+    painter.Paint(list, pictures);
     FlatPainter::EndFrame();
 }
 
@@ -114,15 +121,13 @@ Bitmap InterfacePainter::Photograph(const Object& root, Color background) {
 }
 
 void InterfacePainter::CollectWhere(const Wanted& wanted) {
+    list.Begin(Interface::ScreenSize());
     CollectInto(list, Interface::I->VisibleGraphics(), wanted);
+    list.End();
 }
 
 void InterfacePainter::CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted,
                                    bool withCaches) {
-    into.Begin(Interface::ScreenSize());
-    if (withCaches) {
-        cachedPictures.clear();
-    }
     for (auto placed = graphics.begin(); placed != graphics.end();) {
         if (!withCaches || !placed->cache) {
             Add(into, *placed++, wanted);
@@ -150,11 +155,10 @@ void InterfacePainter::CollectInto(DrawList& into, std::span<const PlacedGraphic
         const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(bounds.max)) - low, 1);
         cache.area = {low, size.x + (std::has_single_bit(static_cast<unsigned>(size.x)) ? 1 : 0),
                       size.y + (std::has_single_bit(static_cast<unsigned>(size.y)) ? 1 : 0)};
-        into.AddPicture({Vec2(low), Vec2(low) + Vec2(cache.area.z, cache.area.w)},
-                        static_cast<int>(cachedPictures.size()), cache.list.CoveredRows());
-        cachedPictures.push_back(&cache.picture.Picture());
+        into.AddPicture({Vec2(low), Vec2(low) + Vec2(cache.area.z, cache.area.w)}, static_cast<int>(pictures.size()),
+                        false, cache.list.CoveredRows());
+        pictures.push_back(&cache.picture.Picture());
     }
-    into.End();
 }
 
 void InterfacePainter::Add(DrawList& into, const PlacedGraphic& placed, const Wanted& wanted) {

@@ -50,7 +50,8 @@ private:
 
     void CollectWhere(const Wanted& wanted);
 
-    /// With `caches`, a cached group's graphics go into their cache, and its picture into `into`.
+    /// Adds to a list that has begun. With `caches`, a cached group's graphics go into their cache, and its picture
+    /// into `into`.
     void CollectInto(DrawList& into, std::span<const PlacedGraphic> graphics, const Wanted& wanted,
                      bool withCaches = false);
     void Add(DrawList& into, const PlacedGraphic& placed, const Wanted& wanted);
@@ -75,8 +76,8 @@ private:
 
     std::vector<std::unique_ptr<Cache>> caches;
 
-    /// Of the caches, as the list adds them; for Paint.
-    std::vector<const Texture*> cachedPictures;
+    /// Those that the list adds apart (the still one first, while something holds, and then the caches'); for Paint.
+    std::vector<const Texture*> pictures;
 };
 
 }  // namespace vantorel
