@@ -127,6 +127,35 @@ TEST_F(RendererTest, DrawsEffects) {
     EXPECT_EQ(SeenAt({1, 1, 0}), Pixel::Of(WHITE));
 }
 
+TEST_F(RendererTest, ARibbonEndsWhereItsSecondsRunOutAndDrawsOnlyTheRowsItsPictureShows) {
+    // A picture clear but for a band of its middle rows, so the band's edges lie inside the ribbon.
+    Bitmap band(4, 32, Pixel{0, 0, 0, 0});
+    for (int row = 12; row < 20; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            band.At(column, row) = Pixel::Of(WHITE);
+        }
+    }
+    Object& scene = Stage(R"(
+        <Ribbon name="Trail" position="-3 1 0" width="2" widthOverLength="0 1, 1 1" colorOverLength="0 #FF0000"/>
+        <Ribbon name="Banded" position="-3 1 -3" width="2" widthOverLength="0 1, 1 1" colorOverLength="0 #0000FF"/>)");
+    scene.Find("Banded")->Get<Ribbon>()->texture = SurfaceTexture([band] { return band; });
+    // Straight on at 6 a second: the half second behind it reaches 3 back, in every frame.
+    for (int frame = 1; frame <= 64; ++frame) {
+        scene.Find("Trail")->position.x += 0.1f;
+        scene.Find("Banded")->position.x += 0.1f;
+        RunFrames(1);
+        if (frame > 40) {
+            const float end = scene.Find("Trail")->position.x - 3;
+            EXPECT_EQ(SeenAt({end + 0.15f, 1, 0}), RED) << frame;
+            EXPECT_NE(SeenAt({end - 0.15f, 1, 0}), RED) << frame;
+        }
+    }
+    EXPECT_EQ(SeenAt({2.8f, 1, 0}), RED);
+    EXPECT_EQ(SeenAt({1.5f, 1, -3}), BLUE);
+    EXPECT_EQ(SeenAt({1.5f, 1, -3.8f}), Pixel::Of(WHITE));
+    EXPECT_EQ((scene.Find("Banded")->Get<Ribbon>()->texture.RowsShown()), Vec2(10.0f / 32, 22.0f / 32));
+}
+
 TEST_F(RendererTest, TexturesLieTheRightWayUpAndOutliveTheirContext) {
     Object& scene = Stage(R"(<Model name="Sign" shading="Unlit"><part shape="Plane" size="8"/></Model>)", "");
     Model& sign = *scene.Find("Sign")->Get<Model>();

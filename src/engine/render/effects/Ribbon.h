@@ -39,7 +39,10 @@ private:
     void SwitchedOff() override;
     void LateUpdate() override;
 
-    /// The newest first.
+    /// The newest first, up to the trail's end.
+    std::vector<Mark> Shown() const;
+
+    /// The newest first. A straight run has a corner at each end only, and the last lies beyond the trail's end.
     std::deque<Mark> marks;
 };
 

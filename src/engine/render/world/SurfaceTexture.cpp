@@ -1,5 +1,8 @@
 #include "engine/render/world/SurfaceTexture.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/FieldSource.h"
@@ -18,6 +21,31 @@ Bitmap LoadOrWhite(std::string_view name) {
         Log::Error("{}", error.what());
         return {1, 1, Pixel::Of(WHITE)};
     }
+}
+
+/// Texels that the smaller levels and the filtering smear a clear edge with.
+constexpr int FILTERING_REACH = 2;
+
+Vec2 RowsShownIn(const Bitmap& bitmap) {
+    const auto shows = [&bitmap](int row) {
+        const auto width = static_cast<std::size_t>(bitmap.width);
+        const auto pixels = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(row) * width, width);
+        return std::ranges::any_of(pixels, [](const Pixel& pixel) { return pixel.a > 0; });
+    };
+    int first = 0;
+    while (first < bitmap.height && !shows(first)) {
+        ++first;
+    }
+    int last = bitmap.height - 1;
+    while (last > first && !shows(last)) {
+        --last;
+    }
+    if (first == bitmap.height) {
+        return {0, 1};
+    }
+    const auto height = static_cast<float>(bitmap.height);
+    return {static_cast<float>(std::max(first - FILTERING_REACH, 0)) / height,
+            static_cast<float>(std::min(last + 1 + FILTERING_REACH, bitmap.height)) / height};
 }
 
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -45,9 +73,16 @@ SurfaceTexture SurfaceTexture::Named(const std::string& name) {
 
 const Texture& SurfaceTexture::Get() const {
     if (!source->texture.IsLive()) {
-        source->texture = Texture(Premultiplied(source->paint()), {.repeats = true, .hasMipmaps = true});
+        const Bitmap bitmap = Premultiplied(source->paint());
+        source->rowsShown = RowsShownIn(bitmap);
+        source->texture = Texture(bitmap, {.repeats = true, .hasMipmaps = true});
     }
     return source->texture;
+}
+
+Vec2 SurfaceTexture::RowsShown() const {
+    Get();
+    return source->rowsShown;
 }
 
 void ReadField(SurfaceTexture& value, const FieldSource& source) {

@@ -21,6 +21,10 @@ public:
 
     const Texture& Get() const;
 
+    /// The share of its height, from the top, between which anything of it shows, with room for its filtering on
+    /// either side: a band of texels across a ribbon, say, so that the ribbon can leave out what would be clear.
+    Vec2 RowsShown() const;
+
     explicit operator bool() const { return source != nullptr; }
     bool operator==(const SurfaceTexture&) const = default;
 
@@ -28,6 +32,7 @@ private:
     struct Source {
         std::function<Bitmap()> paint;
         Texture texture;
+        Vec2 rowsShown{0, 1};
     };
 
     std::shared_ptr<Source> source;
