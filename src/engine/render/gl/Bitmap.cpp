@@ -55,7 +55,8 @@ void Bitmap::FlipRows() {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half(width / 2, height / 2);
-    for (int y = 0; y < half.height; ++y) {
+    // A side of one halves to none: a narrow picture has rows of nothing, and no pixel to point at.
+    for (int y = 0; y < half.height && half.width > 0; ++y) {
         HalveRows(&At(0, 2 * y), &At(0, 2 * y + 1), half.width, &half.At(0, y));
     }
     return half;
