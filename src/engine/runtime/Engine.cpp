@@ -37,6 +37,9 @@ constexpr std::string_view ICON_ADDRESS = "textures/app_icon.png";
 /// second: a build takes 1 to 9 ms on a software renderer, now and then 12. With 6 here, measured at the frame's
 /// end, the launch's frames that built the menu behind the intro and a shader too reached 15 ms.
 constexpr std::chrono::milliseconds WARM_UP_ROOM{3};
+/// An atlas page's room takes a software renderer up to 3.5 ms, so a frame that has taken less than this has room for
+/// one.
+constexpr std::chrono::milliseconds PAGE_ROOM{8};
 
 std::optional<GroundSpot> FindGround(Vec3 from, float reach) {
     const std::optional<RayHit> hit = Physics::I->Raycast(from, -UP, reach);
@@ -146,6 +149,9 @@ void Engine::PresentAndDraw() {
     }
     // While the drawing threads fill this frame in. The wait for them to finish the last one took no room.
     WarmUpShaders(Window().PixelSize(), waited);
+    if (HasRoom(waited, PAGE_ROOM)) {
+        services->atlas.MakeRoom();
+    }
 }
 
 void Engine::RunFrame() {
@@ -177,9 +183,12 @@ void Engine::Draw() {
     services->consoleView.Draw();
 }
 
+bool Engine::HasRoom(std::chrono::steady_clock::duration waited, std::chrono::milliseconds room) const {
+    return std::chrono::steady_clock::now() - frameBegan - waited < room;
+}
+
 void Engine::WarmUpShaders(glm::ivec2 size, std::chrono::steady_clock::duration waited) {
-    const bool hasRoom = std::chrono::steady_clock::now() - frameBegan - waited < WARM_UP_ROOM;
-    if (!hasRoom || services->world.HaveScenesChanged()) {
+    if (!HasRoom(waited, WARM_UP_ROOM) || services->world.HaveScenesChanged()) {
         return;
     }
     // The interface's first: the intro shows no world, and the menus behind it are the first to draw.

@@ -48,6 +48,8 @@ private:
     /// Builds one more of the shaders that the first frames to use them would otherwise wait for, in a frame that has
     /// room for it, which a software renderer's 10 ms or so would otherwise make too long. The frame's room leaves out
     /// the time `waited` to show the one before.
+    /// Whether less than `room` of this frame has gone by, leaving out `waited`.
+    bool HasRoom(std::chrono::steady_clock::duration waited, std::chrono::milliseconds room) const;
     void WarmUpShaders(glm::ivec2 size, std::chrono::steady_clock::duration waited);
 
     /// First of all: the allocator settles how many heaps it keeps as the first threads come, and the window's

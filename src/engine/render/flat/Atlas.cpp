@@ -40,8 +40,8 @@ std::optional<Bitmap> DecodePage(const std::filesystem::path& path, bool isPremu
 }
 
 /// A page of level 0 has the size in the list, and each further level half of it, rounded down.
-std::size_t BytesOf(int width, int height, int level) {
-    return static_cast<std::size_t>(width >> level) * static_cast<std::size_t>(height >> level) * sizeof(Pixel);
+std::size_t BytesOf(glm::ivec2 size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * sizeof(Pixel);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void Atlas::StartDecoding(int page, int level) {
                 return bitmap;
             });
         wanted.decodeFrame = frame;
-        loadedBytes += wanted.bytes = BytesOf(pages[page].width, pages[page].height, level);
+        loadedBytes += wanted.bytes = BytesOf(pages[page].SizeOf(level));
     } catch (const ContentError& error) {
         --decodesRunning;
         Log::Error("{}", error.what());
@@ -242,9 +242,29 @@ void Atlas::WorkAhead() {
     }
 }
 
+bool Atlas::MakeRoom() {
+    for (Page& page : pages) {
+        for (int index = 0; index < std::ssize(page.levels); ++index) {
+            Level& level = page.levels[index];
+            if (level.decoding && !level.texture.IsLive() && !level.room.IsLive()) {
+                level.room = Texture(page.SizeOf(index));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Atlas::Upload(const Page& page, Level& level) {
     const Bitmap bitmap = TakeDecoded(page, level);
-    level.texture = Texture(bitmap);
+    const auto index = static_cast<int>(&level - page.levels.data());
+    if (level.room.IsLive() && glm::ivec2(bitmap.width, bitmap.height) == page.SizeOf(index)) {
+        level.room.Fill(bitmap);
+        level.texture = std::exchange(level.room, {});
+    } else {
+        level.room = {};
+        level.texture = Texture(bitmap);
+    }
     loadedBytes -= std::exchange(level.bytes, bitmap.pixels.size() * sizeof(Pixel));
     loadedBytes += level.bytes;
 }
@@ -280,6 +300,7 @@ void Atlas::ReleaseIdlePages(std::size_t budgetBytes) {
             break;
         }
         oldest->texture = {};
+        oldest->room = {};
         oldest->decoding.reset();
         loadedBytes -= std::exchange(oldest->bytes, 0);
     }

@@ -77,9 +77,15 @@ public:
     void ReleaseIdlePages(std::size_t budgetBytes);
     std::size_t LoadedBytes() const { return loadedBytes; }
 
+    /// Makes the room for one page that is being decoded and has none, and says whether there was one. A frame with
+    /// time to spare calls it, after its drawing: a page's room costs a software renderer up to 3.5 ms.
+    bool MakeRoom();
+
 private:
     struct Level {
         Texture texture;
+        /// Made empty while its decode runs, in a frame with time to spare, so that the upload only copies.
+        Texture room;
         /// None when the bytes are no picture.
         std::unique_ptr<BackgroundTask<std::optional<Bitmap>>> decoding;
         bool isUnreadable = false;
@@ -101,6 +107,9 @@ private:
         int width = 0;
         int height = 0;
         bool isPremultiplied = true;
+
+        /// Each level is halved from the one before, as its decode does.
+        glm::ivec2 SizeOf(int level) const { return {width >> level, height >> level}; }
     };
 
     void StartDecoding(int page, int level);

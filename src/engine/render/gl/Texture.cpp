@@ -52,6 +52,12 @@ Texture::Texture(glm::ivec2 size) : name(glGenTextures, glDeleteTextures) {
     SetSampling(false);
 }
 
+void Texture::Fill(const Bitmap& bitmap) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);

@@ -22,6 +22,10 @@ public:
     /// Of undefined pixels, to be drawn into; its bottom row lies at v = 0.
     explicit Texture(glm::ivec2 size);
 
+    /// Lays a bitmap of its size over it, as the first constructor does, in the room it has: on a software renderer
+    /// making the room is nine tenths of an upload.
+    void Fill(const Bitmap& bitmap);
+
     /// False when empty, or made for an earlier Gpu.
     bool IsLive() const { return name.IsLive(); }
     void Bind(int unit = 0) const;

@@ -310,6 +310,29 @@ TEST_F(PaintingTest, ASizeThatIsOnlyPassedIsDrawnFromTheLevelLoadedAndOneThatSta
     EXPECT_TRUE(Atlas::I->TextureOf(other, 0).IsLive());
 }
 
+TEST_F(PaintingTest, APageLandsTheSameInTheRoomMadeForItWhileItWasDecoded) {
+    // Shown small, then grown: its sharper level is decoded while the smaller stands in.
+    const auto grow = [this](bool makesRoom) {
+        Object& canvas = Paint(R"(<Image sprite="circle"/>)");
+        canvas.Child(1).scale = Vec3(2);
+        int made = 0;
+        for (std::uint64_t frame = 0; frame <= 2 * Atlas::SETTLING_FRAMES; ++frame) {
+            Repaint();
+            made += makesRoom && Atlas::I->MakeRoom();
+        }
+        EXPECT_FALSE(Atlas::I->MakeRoom());
+        std::pair grown(made, frame);
+        Paint("");
+        Atlas::I->ReleaseIdlePages(0);
+        return grown;
+    };
+    const auto [none, drawn] = grow(false);
+    const auto [made, drawnInRoom] = grow(true);
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(drawn.At(SCREEN.x / 2, SCREEN.y / 2), BLACK_PIXEL);
+    EXPECT_EQ(drawnInRoom.pixels, drawn.pixels);
+}
+
 TEST_F(PaintingTest, PagesThatShowWithNoLevelLoadedAreDecodedSideBySide) {
     const std::size_t circleAndRays = BytesOf("circle") + BytesOf("rays");
     ASSERT_NE(Atlas::I->Find("circle")->page, Atlas::I->Find("rays")->page);
