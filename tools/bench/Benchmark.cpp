@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/GameTime.h"
+#include "game/course/round/SceneController.h"
 #include "game/ui/toolkit/windows/SharedWindowManager.h"
 
 namespace vantorel {
@@ -90,6 +92,18 @@ void DrawUntilHome(Driver& driver) {
     DrawFor(driver, Driver::SETTLING);
     SharedWindowManager::CloseWindows();
     DrawFor(driver, Driver::SETTLING);
+}
+
+std::vector<std::string> CoursesToMeasure() {
+    const char* named = std::getenv("VANTOREL_BENCH_COURSES");
+    if (!named) {
+        return SceneController::ListGameLevels();
+    }
+    std::vector<std::string> courses;
+    for (const auto part : std::views::split(std::string_view(named), ',')) {
+        courses.emplace_back(part.begin(), part.end());
+    }
+    return courses;
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {

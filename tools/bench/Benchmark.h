@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ void DrawFor(Driver& driver, double seconds);
 
 /// Waits for the home screen and closes the windows that open on it, drawing every frame.
 void DrawUntilHome(Driver& driver);
+
+/// Every course, or those named in VANTOREL_BENCH_COURSES (separated by commas).
+std::vector<std::string> CoursesToMeasure();
 
 /// Prints "name value unit".
 void Report(std::string_view name, double value, std::string_view unit);

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "bench/Benchmark.h"
 #include "drive/Driver.h"
 #include "engine/render/Renderer.h"
@@ -52,19 +50,6 @@ Timings TimePutts(Driver& driver, const std::string& course, const std::function
         throw std::runtime_error(fmt::format("no shot could be played on {}", course));
     }
     return frames;
-}
-
-/// Every course, or those named in VANTOREL_BENCH_COURSES (separated by commas).
-std::vector<std::string> CoursesToMeasure() {
-    const char* named = std::getenv("VANTOREL_BENCH_COURSES");
-    if (!named) {
-        return SceneController::ListGameLevels();
-    }
-    std::vector<std::string> courses;
-    for (const auto part : std::views::split(std::string_view(named), ',')) {
-        courses.emplace_back(part.begin(), part.end());
-    }
-    return courses;
 }
 
 const Benchmark COURSES("courses", [](const GameLaunch& launch) {

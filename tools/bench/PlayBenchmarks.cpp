@@ -52,7 +52,7 @@ const Benchmark FRAMES("frames", [](const GameLaunch& launch) {
         DrawFrame(driver.game);
     }
     const ReferenceQuad quad;
-    for (const std::string& course : SceneController::ListGameLevels()) {
+    for (const std::string& course : CoursesToMeasure()) {
         Timings load;
         load.Time([&] {
             driver.StartCourse(course);
