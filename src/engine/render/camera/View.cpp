@@ -3,7 +3,7 @@
 namespace vantorel {
 
 View::View(const Pose& eye, const Mat4& projection, float range)
-    : eye(eye), worldToClip(projection * glm::inverse(Pose{eye.position, eye.rotation}.Matrix())) {
+    : eye(eye), worldToClip(projection * glm::inverse(Pose{eye.position, eye.rotation}.Matrix())), range(range) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = rows[3] + rows[axis];

@@ -24,6 +24,9 @@ public:
     const Pose eye;
     const Mat4 worldToClip;
 
+    /// Ahead, beyond which nothing is in sight.
+    const float range;
+
 private:
     std::array<Vec4, 7> planes;
     Mat4 toSides;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Roster.h"
 
 namespace vantorel {
@@ -37,6 +38,15 @@ struct SkyLook {
     int cloudCount = 48;
 };
 
+/// Level, opaque and drawn in every view, such as the sea: a line of sight from above it that falls meets it unless
+/// it leaves `area` first, so the sky that it hides need not be drawn.
+struct SkyFloor {
+    float height;
+
+    /// On the x-z plane.
+    Rect area;
+};
+
 /// The light, sky and fog of a place. The newest one that is on counts; without any, these defaults do.
 class Environment final : public Roster<Environment> {
 public:
@@ -53,6 +63,9 @@ public:
     /// The distances ahead at which the haze begins, and at which it hides everything.
     float fogStart = 28;
     float fogEnd = 125;
+
+    /// Laid by what makes such a floor, not read from the scene.
+    std::optional<SkyFloor> floor;
 };
 
 }  // namespace vantorel

@@ -1,5 +1,7 @@
 #include "engine/render/world/SkyDome.h"
 
+#include <ranges>
+
 #include "engine/core/Random.h"
 #include "engine/render/world/Outline.h"
 
@@ -67,13 +69,17 @@ struct Dome {
 
 }  // namespace
 
-std::vector<SharedMesh> BuildSkyDome(const SkyLook& look) {
+SkyDome SkyDome::Of(const SkyLook& look) {
+    SkyDome made;
     Dome dome;
     // All the way round, under the ground too, so that no pixel is left as the last frame had it.
     for (const float height : RING_HEIGHTS) {
         dome.AddRing(height, SkyColor(look, height));
+        made.bands.emplace_back(height, dome.indices.size());
     }
-    std::vector pieces{dome.Take()};
+    // The top ring begins no band.
+    made.bands.pop_back();
+    made.sphere = dome.Take();
     RandomStream random(CLOUD_SEED);
     for (int cloud = 0; cloud < look.cloudCount; ++cloud) {
         const float turn = (static_cast<float>(cloud) + random.Float(0, 1)) / static_cast<float>(look.cloudCount);
@@ -82,9 +88,31 @@ std::vector<SharedMesh> BuildSkyDome(const SkyLook& look) {
         for (const Vec3& puff : PUFFS) {
             dome.AddPuff(look, base, size, puff * Vec3(1, 1, 1 + random.Float(-PUFF_VARIETY, PUFF_VARIETY)));
         }
-        pieces.push_back(dome.Take());
+        made.clouds.push_back(dome.Take());
     }
-    return pieces;
+    return made;
+}
+
+float SkyDome::LowestShown(const View& view, const std::optional<SkyFloor>& floor) {
+    constexpr float ALL_THE_WAY_DOWN = -90;
+    if (!floor) {
+        return ALL_THE_WAY_DOWN;
+    }
+    const Vec3 eye = view.eye.position;
+    const float height = eye.y - floor->height;
+    const Rect& area = floor->area;
+    const float reach = std::min({eye.x - area.min.x, area.max.x - eye.x, eye.z - area.min.y, area.max.y - eye.z});
+    if (height <= 0 || reach <= 0 || height >= view.range) {
+        return ALL_THE_WAY_DOWN;
+    }
+    return -glm::degrees(std::max(std::atan2(height, reach), std::asin(height / view.range)));
+}
+
+std::size_t SkyDome::FirstIndexReaching(float lowest) const {
+    // Between its corners a ring's edge dips lower than they do, never higher.
+    const auto reaching =
+        std::ranges::find_if(bands | std::views::reverse, [lowest](const auto& band) { return band.first <= lowest; });
+    return reaching == bands.rend() ? 0 : reaching->second;
 }
 
 }  // namespace vantorel

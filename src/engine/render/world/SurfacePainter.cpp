@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/Gpu.h"
-#include "engine/render/world/SkyDome.h"
 #include "engine/scene/GameTime.h"
 
 namespace vantorel {
@@ -163,9 +162,9 @@ void SurfacePainter::Draw(const Surface& surface) {
 }
 
 void SurfacePainter::DrawSky() {
-    if (skyPieces.empty() || skyLook != environment->sky) {
+    if (!sky.sphere || skyLook != environment->sky) {
         skyLook = environment->sky;
-        skyPieces = BuildSkyDome(skyLook);
+        sky = SkyDome::Of(skyLook);
     }
     if (!skyShader.IsLive()) {
         skyShader = Shader("sky");
@@ -175,14 +174,17 @@ void SurfacePainter::DrawSky() {
     const Pose dome{view->eye.position, AngleAxis(environment->skyRotation, UP), Vec3(SKY_RADIUS)};
     skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(dome.rotation));
     SetState(Blending::Opaque, true, false);
-    // The clouds lie a little in front of the dome, which they would otherwise meet at the same depth.
-    float depth = SKY_DEPTH;
-    for (const SharedMesh& piece : skyPieces) {
+    const auto draw = [&](const SharedMesh& piece, float depth, std::size_t firstIndex) {
         if (view->Sees(piece->GetBounds().Transformed(dome))) {
             skyShader.Set("depth", depth);
-            piece->Buffer().Draw();
+            const TriangleBuffer& triangles = piece->Buffer();
+            triangles.Draw(firstIndex, 3 * triangles.TriangleCount() - firstIndex);
         }
-        depth = CLOUD_DEPTH;
+    };
+    draw(sky.sphere, SKY_DEPTH, sky.FirstIndexReaching(SkyDome::LowestShown(*view, environment->floor)));
+    // They lie a little in front of the dome, which they would otherwise meet at the same depth.
+    for (const SharedMesh& cloud : sky.clouds) {
+        draw(cloud, CLOUD_DEPTH, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Shader.h"
 #include "engine/render/world/Environment.h"
 #include "engine/render/world/Mesh.h"
+#include "engine/render/world/SkyDome.h"
 #include "engine/render/world/Surface.h"
 
 namespace vantorel {
@@ -72,7 +73,7 @@ private:
     KeptDepths kept;
     Shader skyShader;
     SkyLook skyLook;
-    std::vector<SharedMesh> skyPieces;
+    SkyDome sky;
 };
 
 }  // namespace vantorel

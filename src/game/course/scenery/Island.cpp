@@ -40,6 +40,7 @@ void Island::Create() {
     }
     if (Environment* environment = object->Get<Environment>()) {
         plan->scenery.ApplyDaytime(*environment, moods);
+        environment->floor = SkyFloor{Terrain::SeaLevelUnder(*plan), SeaArea(plan->bounds)};
     }
     overHole->position = plan->hole;
 

@@ -242,15 +242,21 @@ IslandMeshes IslandMeshes::Of(const Terrain& terrain, const IslandPalette& palet
 }
 
 SharedMesh SeaMesh(const Bounds& course, const Terrain& terrain) {
-    const Vec2 start = Plan(course.min) - SEA_REACH;
-    const glm::ivec2 tiles = glm::ceil((Plan(course.Size()) + 2 * SEA_REACH) / SEA_TILE);
+    const Rect area = SeaArea(course);
+    const glm::ivec2 tiles = glm::round(area.Size() / SEA_TILE);
     Faces sea;
     for (int x = 0; x < tiles.x; ++x) {
         for (int z = 0; z < tiles.y; ++z) {
-            AddSea(sea, terrain, start + Vec2(x, z) * SEA_TILE, SEA_TILE);
+            AddSea(sea, terrain, area.min + Vec2(x, z) * SEA_TILE, SEA_TILE);
         }
     }
     return sea.Build();
+}
+
+Rect SeaArea(const Bounds& course) {
+    const Vec2 start = Plan(course.min) - SEA_REACH;
+    const Vec2 tiles = glm::ceil((Plan(course.Size()) + 2 * SEA_REACH) / SEA_TILE);
+    return {start, start + tiles * SEA_TILE};
 }
 
 }  // namespace vantorel

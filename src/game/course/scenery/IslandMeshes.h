@@ -36,4 +36,7 @@ struct IslandMeshes {
 /// Level water that reaches past the haze from anywhere over `course`.
 SharedMesh SeaMesh(const Bounds& course, const Terrain& terrain);
 
+/// On the x-z plane, where the sea and the land within it lie under `course`.
+Rect SeaArea(const Bounds& course);
+
 }  // namespace vantorel

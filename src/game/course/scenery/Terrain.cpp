@@ -147,9 +147,13 @@ TerrainPoint Between(const TerrainPoint& from, const TerrainPoint& to, float sha
             mix(&Point::inland),   mix(&Point::seaward),       mix(&Point::wetness), mix(&Point::patch)};
 }
 
+float Terrain::SeaLevelUnder(const CoursePlan& plan) {
+    return plan.bounds.min.y - SEA_DEPTH;
+}
+
 Terrain::Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t seed)
     : relief(relief),
-      seaLevel(plan.bounds.min.y - SEA_DEPTH),
+      seaLevel(SeaLevelUnder(plan)),
       noiseOffset(Plan(RandomStream(seed).OnUnitSphere()) * NOISE_RANGE),
       area(AreaAround(plan, std::max(relief.reach + std::abs(relief.bays), NARROWEST_COAST) + 2 * STEP)),
       columns(static_cast<int>(area.Size().x / STEP) + 4),

@@ -56,6 +56,8 @@ public:
 
     Terrain(const CoursePlan& plan, const Relief& relief, std::uint64_t seed);
 
+    static float SeaLevelUnder(const CoursePlan& plan);
+
     TerrainPoint At(Vec2 point) const;
 
     /// Those with some land in them.

@@ -1,3 +1,4 @@
+#include "engine/render/world/Environment.h"
 #include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Scenes.h"
@@ -97,6 +98,33 @@ TEST_F(IslandTest, TheGroundIsLeftOutOnlyWhereTheFloorHidesItFromEveryView) {
     for (const Vec2& point : {Vec2(5.8f, 10), Vec2(-5.8f, 30), Vec2(1.2f, 20), Vec2(0, 20)}) {
         EXPECT_THAT(ground.HeightsAt(point), testing::ElementsAre(testing::Le(-1))) << point.x << " " << point.y;
     }
+}
+
+// The sky is not drawn where the sea should hide it, so the sea must be there.
+TEST_F(IslandTest, TheSeaOrTheLandLiesWhereverTheSkyIsLeftOutForThem) {
+    const Object& course = LaneWith("");
+    const std::optional<SkyFloor> floor = course.GetInChildren<Environment>()->floor;
+    ASSERT_TRUE(floor);
+    const Mesh& sea = MeshOf(course, "Sea");
+    for (const MeshVertex& vertex : sea.Vertices()) {
+        ASSERT_FLOAT_EQ(vertex.position.y, floor->height);
+    }
+    FloorMap cover = GroundOf(course);
+    for (std::size_t first = 0; first < sea.Indices().size(); first += 3) {
+        const auto corner = [&sea, first](std::size_t index) {
+            return sea.Vertices()[sea.Indices()[first + index]].position;
+        };
+        cover.Add({corner(0), corner(1), corner(2)});
+    }
+    const Bounds& laid = course.Get<CoursePlan>()->bounds;
+    int uncovered = 0;
+    for (float x = floor->area.min.x; x <= floor->area.max.x; x += 4) {
+        for (float z = floor->area.min.y; z <= floor->area.max.y; z += 4) {
+            const bool underCourse = x > laid.min.x && x < laid.max.x && z > laid.min.z && z < laid.max.z;
+            uncovered += !underCourse && cover.HeightsAt({x, z}).empty();
+        }
+    }
+    EXPECT_EQ(uncovered, 0);
 }
 
 TEST_F(IslandTest, OnlyTheCourseAndItsVariationDecideTheProps) {
