@@ -72,7 +72,8 @@ struct Dome {
 SkyDome SkyDome::Of(const SkyLook& look) {
     SkyDome made;
     Dome dome;
-    // All the way round, under the ground too, so that no pixel is left as the last frame had it.
+    // All the way round, under the ground too, so that no pixel is left as the last frame had it where no floor is
+    // known to cover.
     for (const float height : RING_HEIGHTS) {
         dome.AddRing(height, SkyColor(look, height));
         made.bands.emplace_back(height, dome.indices.size());
