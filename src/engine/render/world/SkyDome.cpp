@@ -9,7 +9,9 @@ namespace vantorel {
 namespace {
 
 // All lengths on the dome are in degrees.
-constexpr float RING_HEIGHTS[] = {-90, -45, -16, -4, 1, 9, 30, 90};
+
+// Close together below the horizon, so that the sky can stop near where the sea begins to hide it.
+constexpr float RING_HEIGHTS[] = {-90, -45, -16, -10, -6, -4, 1, 9, 30, 90};
 constexpr int SECTORS = 12;
 constexpr float CLEAR_ABOVE = 30;
 constexpr float CLEAR_BELOW = -45;
