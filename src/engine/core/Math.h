@@ -59,6 +59,15 @@ inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
 
+/// A point's x and z.
+inline Vec2 Plan(Vec3 point) {
+    return {point.x, point.z};
+}
+
+inline Vec3 Raised(Vec2 point, float height) {
+    return {point.x, height, point.y};
+}
+
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 from, Vec3 to);
 

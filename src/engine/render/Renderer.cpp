@@ -75,7 +75,7 @@ void Renderer::Prepare() {
         }
         prepared = Prepared::Meshes;
     } else {
-        scenery.Refresh(Environment::Current().light);
+        scenery.Refresh(Environment::Current().light, Environment::Current().floorCover);
     }
 }
 
@@ -100,7 +100,7 @@ void Renderer::LoadAhead() {
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, SurfacePainter::Depths depths) {
     const Environment& environment = Environment::Current();
     const View view = camera.ViewOn(size, environment.fogEnd);
-    scenery.Refresh(environment.light);
+    scenery.Refresh(environment.light, environment.floorCover);
 
     std::vector<Surface> surfaces = SurfacesInSight(view, camera.layers);
     const auto layered = std::ranges::stable_partition(surfaces, IsSolid);

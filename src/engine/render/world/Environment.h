@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Roster.h"
 
 namespace vantorel {
+
+class FloorCover;
 
 /// The sun, and the light of the sky where it does not reach.
 struct Daylight {
@@ -66,6 +70,9 @@ public:
 
     /// Laid by what makes such a floor, not read from the scene.
     std::optional<SkyFloor> floor;
+
+    /// Laid by what makes an opaque floor, such as a course: the static scenery that it hides is left out. May be null.
+    std::shared_ptr<const FloorCover> floorCover;
 };
 
 }  // namespace vantorel

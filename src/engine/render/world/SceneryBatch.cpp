@@ -9,8 +9,9 @@ float DistanceTo(const Bounds& bounds, Vec3 eye) {
 
 }  // namespace
 
-SceneryBatch::SceneryBatch(const std::vector<MeshVertex>& vertices, std::vector<Chunk> chunks)
-    : chunks(std::move(chunks)) {
+SceneryBatch::SceneryBatch(const std::vector<MeshVertex>& vertices, std::vector<Chunk> chunks,
+                           std::shared_ptr<const FloorCover> floor, std::vector<UnderFloor> underFloor)
+    : chunks(std::move(chunks)), floor(std::move(floor)), underFloor(std::move(underFloor)) {
     buffer.Upload(vertices, {});
 }
 
@@ -40,10 +41,19 @@ void SceneryBatch::Select(const Chunk& chunk, const View& view) {
         if (distance >= face.range || glm::dot(face.plane, eye) < 0) {
             continue;
         }
-        if (const float inside = view.DistanceInside(face.center); inside > -face.radius) {
+        const float inside = view.DistanceInside(face.center);
+        if (inside > -face.radius && !IsHiddenByFloor(face, view.eye.position)) {
             std::ranges::copy(face.corners, std::back_inserter(inside > face.radius ? whole : clipped));
         }
     }
+}
+
+bool SceneryBatch::IsHiddenByFloor(const Face& face, Vec3 eye) const {
+    if (face.underFloor == NOT_UNDER_FLOOR) {
+        return false;
+    }
+    const auto& [corners, near] = underFloor[face.underFloor];
+    return floor->Hides(corners, near, eye);
 }
 
 }  // namespace vantorel

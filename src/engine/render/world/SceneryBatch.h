@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/camera/View.h"
+#include "engine/render/world/FloorCover.h"
 #include "engine/render/world/Mesh.h"
 
 namespace vantorel {
 
 /// The static triangles that share one look. A software renderer pays for every call and every triangle it is given,
-/// so a batch is drawn at once, and hands over only those faces that are in sight and turned to the eye.
+/// so a batch is drawn at once, and hands over only those faces that are in sight, turned to the eye and not hidden
+/// under the floor.
 class SceneryBatch {
 public:
     struct Face {
@@ -21,6 +23,19 @@ public:
         /// Of a sphere that holds it.
         Vec3 center;
         float radius;
+
+        /// Into the batch's faces under the floor, or NOT_UNDER_FLOOR.
+        std::uint32_t underFloor = NOT_UNDER_FLOOR;
+    };
+
+    static constexpr std::uint32_t NOT_UNDER_FLOOR = std::numeric_limits<std::uint32_t>::max();
+
+    /// A face below the floor, which may hide it.
+    struct UnderFloor {
+        FloorCover::Triangle corners;
+
+        /// The heights of the floor near it.
+        FloorCover::Span near;
     };
 
     /// Neighbouring faces, which can be skipped whole.
@@ -29,7 +44,9 @@ public:
         std::vector<Face> faces;
     };
 
-    SceneryBatch(const std::vector<MeshVertex>& vertices, std::vector<Chunk> chunks);
+    /// `floor` may be null, and then `underFloor` is empty.
+    SceneryBatch(const std::vector<MeshVertex>& vertices, std::vector<Chunk> chunks,
+                 std::shared_ptr<const FloorCover> floor, std::vector<UnderFloor> underFloor);
 
     /// From near to far.
     const TriangleBuffer& SeenIn(const View& view);
@@ -37,7 +54,12 @@ public:
 private:
     void Select(const Chunk& chunk, const View& view);
 
+    /// Whether the floor hides it from the eye.
+    bool IsHiddenByFloor(const Face& face, Vec3 eye) const;
+
     std::vector<Chunk> chunks;
+    std::shared_ptr<const FloorCover> floor;
+    std::vector<UnderFloor> underFloor;
     TriangleBuffer buffer = MeshVertex::MakeBuffer();
 
     /// Faces that may need clipping go last: one of them sends all its neighbours down the renderer's slow path.

@@ -44,6 +44,8 @@ std::vector<MeshVertex> LitVertices(Model& model, const Daylight& light) {
 /// Sorts triangles into batches and chunks, and keeps them for the light map.
 class StaticScenery::Merger {
 public:
+    explicit Merger(std::shared_ptr<const FloorCover> floor) : floor(std::move(floor)) {}
+
     void Add(Model& model, const Daylight& light) {
         const std::vector<MeshVertex> vertices = LitVertices(model, light);
         const std::vector<std::uint32_t>& indices = model.GetMesh()->Indices();
@@ -63,7 +65,7 @@ public:
             for (std::uint32_t& corner : corners) {
                 corner = IndexIn(pile, vertices[corner], copies[corner]);
             }
-            pile.Add(faces.back(), corners, range);
+            pile.Add(faces.back(), corners, range, floor.get());
         }
     }
 
@@ -75,7 +77,9 @@ public:
             if (!chunks.empty()) {
                 // Handed over: once in the buffer, the pile's vertices are not kept a second time while the rest
                 // of the batches and the light map are made.
-                made.push_back({pile.finish, {std::exchange(pile.vertices, {}), std::move(chunks)}});
+                made.push_back(
+                    {pile.finish,
+                     {std::exchange(pile.vertices, {}), std::move(chunks), floor, std::move(pile.underFloor)}});
             }
         }
         return made;
@@ -85,7 +89,7 @@ public:
 
 private:
     struct Pile {
-        void Add(const SceneryFace& face, std::array<std::uint32_t, 3> corners, float range) {
+        void Add(const SceneryFace& face, std::array<std::uint32_t, 3> corners, float range, const FloorCover* floor) {
             const auto& [a, b, c] = face.corners;
             const Vec3 center = (a + b + c) / 3.0f;
             const glm::ivec3 cell = glm::floor(center / CHUNK_SIDE);
@@ -101,12 +105,29 @@ private:
                 radius = std::max(radius, glm::distance(corner, center));
             }
             const Vec4 plane = finish.material.twoSided ? Vec4(0) : Vec4(face.normal, -glm::dot(face.normal, a));
-            chunk.faces.push_back({corners, range, plane, center, radius});
+            chunk.faces.push_back({corners, range, plane, center, radius, UnderFloorIndex(face, floor)});
+        }
+
+        std::uint32_t UnderFloorIndex(const SceneryFace& face, const FloorCover* floor) {
+            if (!floor) {
+                return SceneryBatch::NOT_UNDER_FLOOR;
+            }
+            // The tops straight above its middle: those further off may rise or fall, as on a ramp, and those that
+            // the lines of sight meet are found as they are looked at.
+            const auto& [a, b, c] = face.corners;
+            const Vec2 middle = Plan(a + b + c) / 3.0f;
+            const FloorCover::Span span = floor->Near({middle, middle});
+            if (span.IsEmpty() || std::max({a.y, b.y, c.y}) >= span.lowest) {
+                return SceneryBatch::NOT_UNDER_FLOOR;
+            }
+            underFloor.push_back({face.corners, span});
+            return static_cast<std::uint32_t>(underFloor.size() - 1);
         }
 
         Finish finish;
         std::vector<MeshVertex> vertices;
         std::map<std::pair<int, int>, SceneryBatch::Chunk> chunks;
+        std::vector<SceneryBatch::UnderFloor> underFloor;
         std::pair<int, int> lastCell;
         SceneryBatch::Chunk* lastChunk = nullptr;
     };
@@ -140,13 +161,16 @@ private:
     /// Not a vector: a pile's vertices and chunks stay where they are as piles are added, and are not copied over.
     std::deque<Pile> piles;
     std::vector<Copy> copies;
+    std::shared_ptr<const FloorCover> floor;
 };
 
-void StaticScenery::Refresh(const Daylight& light) {
+void StaticScenery::Refresh(const Daylight& light, const std::shared_ptr<const FloorCover>& floor) {
     auto wanted = Model::All() | std::views::filter([](Model* model) { return model->IsMerged() && model->GetMesh(); });
-    if (gpu != Gpu::I || light != bakedLight || !std::ranges::equal(wanted, models, {}, {}, &Ref<Model>::Get)) {
+    if (gpu != Gpu::I || light != bakedLight || floor != bakedFloor ||
+        !std::ranges::equal(wanted, models, {}, {}, &Ref<Model>::Get)) {
         models.assign(wanted.begin(), wanted.end());
         bakedLight = light;
+        bakedFloor = floor;
         gpu = Gpu::I;
         Bake();
     }
@@ -178,7 +202,7 @@ void StaticScenery::ReleaseGone() {
 }
 
 void StaticScenery::Bake() {
-    Merger merger;
+    Merger merger(bakedFloor);
     std::size_t triangleCount = 0;
     for (Model* model : models) {
         triangleCount += model->GetMesh()->TriangleCount();

@@ -13,9 +13,10 @@ namespace vantorel {
 /// The static models, lit once and merged into one batch for each look.
 class StaticScenery {
 public:
-    /// Bakes anew if the static models or the light are not the same as last time. The batches are ready at once; the
-    /// light map follows on a thread of its own, so that a frame behind a cover need not wait for it.
-    void Refresh(const Daylight& light);
+    /// Bakes anew if the static models, the light or the floor are not the same as last time. The batches are ready at
+    /// once; the light map follows on a thread of its own, so that a frame behind a cover need not wait for it. The
+    /// floor, which may be null, leaves out in each view the faces below it that it hides.
+    void Refresh(const Daylight& light, const std::shared_ptr<const FloorCover>& floor);
 
     /// Waits for the light map if it is still being made: a frame that is seen has it.
     void Collect(const View& view, LayerMask layers, std::vector<Surface>& surfaces);
@@ -46,6 +47,7 @@ private:
 
     std::vector<Ref<Model>> models;
     Daylight bakedLight;
+    std::shared_ptr<const FloorCover> bakedFloor;
     Ref<Gpu> gpu;
     std::vector<Batch> batches;
     GroundLight groundLight;

@@ -16,6 +16,7 @@
 #include "game/course/layout/RailRuns.h"
 #include "game/course/layout/Rails.h"
 #include "game/course/layout/Routes.h"
+#include "game/course/layout/SlabCover.h"
 #include "game/course/round/HoleComponentsContainer.h"
 
 namespace vantorel {
@@ -165,7 +166,9 @@ std::unique_ptr<CoursePlan> MakePlan(const CourseDesign& design, const CourseFlo
     plan->bounds = floor.bounds;
     plan->tee = TeePosition(design.tee, floor.map);
     plan->hole = floor.hole;
-    for (const RailRun& run : FindRailRuns(design, floor)) {
+    const std::vector<RailRun> runs = FindRailRuns(design, floor);
+    plan->cover = std::make_shared<const FloorCover>(SlabCover(floor, runs));
+    for (const RailRun& run : runs) {
         if (run.kind != RailKind::Solid) {
             plan->drops.insert(plan->drops.end(), run.path.begin(), run.path.end());
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/render/world/FloorCover.h"
 #include "engine/scene/Component.h"
 #include "game/course/layout/FloorMap.h"
 #include "game/course/scenery/SceneryVariation.h"
@@ -34,6 +35,9 @@ public:
     static constexpr float RAIL_WIDTH = 0.6f;
     static constexpr float SLAB_DEPTH = 1;
 
+    /// Under a solid rail the slab's side stands out from the floor's edge by this much.
+    static constexpr float SLAB_WIDTH = RAIL_WIDTH - 0.14f;
+
     /// Raised floor stands on pillars, which end this far below the lowest floor.
     static constexpr float PILLAR_DEPTH = 6;
 
@@ -46,6 +50,9 @@ public:
 
     /// Of the floor's surface.
     Bounds bounds;
+
+    /// The turf and the pond beds, which hide what lies below them.
+    std::shared_ptr<const FloorCover> cover;
 
     /// Points, about a unit apart, of what stands or flies off the floor, such as pipes and jumps. Scenery keeps clear.
     std::vector<Vec3> clearings;

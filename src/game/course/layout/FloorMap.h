@@ -12,15 +12,6 @@ namespace vantorel {
 /// Clockwise seen from above.
 using Facet = std::array<Vec3, 3>;
 
-/// A point's x and z.
-inline Vec2 Plan(Vec3 point) {
-    return {point.x, point.z};
-}
-
-inline Vec3 Raised(Vec2 point, float height) {
-    return {point.x, height, point.y};
-}
-
 /// The height of a facet's plane over a point.
 float HeightOn(const Facet& facet, Vec2 point);
 

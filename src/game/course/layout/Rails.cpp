@@ -16,7 +16,6 @@ constexpr float HEIGHT = 0.46f;
 constexpr float FOOT = -CourseFloor::POND_DEPTH - 0.05f;
 constexpr float DRY_FOOT = -0.06f;
 constexpr float OUTER_FOOT = -0.16f;
-constexpr float SLAB_WIDTH = WIDTH - 0.14f;
 
 /// The wall that the ball meets has a ridge, so that nothing comes to rest on it.
 constexpr float WALL_HEIGHT = 0.65f;
@@ -159,7 +158,7 @@ void AddFence(MeshBuilder& builder, const RailRun& run, Color wood) {
 }
 
 void AddSlabSide(MeshBuilder& builder, const RailRun& run, const CourseLook& look) {
-    const float width = run.kind == RailKind::Solid ? SLAB_WIDTH : 0;
+    const float width = run.kind == RailKind::Solid ? CoursePlan::SLAB_WIDTH : 0;
     const float top = run.kind == RailKind::Solid ? OUTER_FOOT : 0;
     const std::vector<Vec3> path = Thinned(run.path);
     builder.Paint(look.slab).Sweep({{width, top}, {width, -CoursePlan::SLAB_DEPTH / 2}}, path);

@@ -41,6 +41,7 @@ void Island::Create() {
     if (Environment* environment = object->Get<Environment>()) {
         plan->scenery.ApplyDaytime(*environment, moods);
         environment->floor = SkyFloor{Terrain::SeaLevelUnder(*plan), SeaArea(plan->bounds)};
+        environment->floorCover = plan->cover;
     }
     overHole->position = plan->hole;
 
