@@ -29,7 +29,7 @@ constexpr float NEAREST_EYE = 1;
 constexpr int ROUNDS = 3;
 
 /// Beyond this many cells, a test costs more than drawing the triangle would.
-constexpr int MOST_CELLS = 256;
+constexpr int MOST_CELLS = 1024;
 
 constexpr float NONE_YET = std::numeric_limits<float>::max();
 constexpr FloorCover::Span NOWHERE{NONE_YET, -NONE_YET};
