@@ -1,5 +1,6 @@
 #include "game/course/ball/CameraOverlay.h"
 
+#include "engine/render/gl/Bitmap.h"
 #include "engine/scene/Fields.h"
 
 namespace vantorel {
@@ -14,6 +15,11 @@ constexpr float REACH = 10;
 REGISTER_ELEMENT(CameraOverlay);
 
 void CameraOverlay::Emit(EffectBatch& batch, const View& view) const {
+    // It stays on while it fades out, and while a full pull clears it: a veil that shows nothing costs a whole screen
+    // of blended pixels.
+    if (Pixel::Of(color).a == 0) {
+        return;
+    }
     const auto corner = [&](float x, float y) {
         return MeshVertex{.position = view.eye.Apply({x * REACH, y * REACH, DISTANCE}), .color = Pixel::Of(color)};
     };
