@@ -37,13 +37,28 @@ void LoadWithOpponents(Driver& driver, const std::string& course, const std::fun
     Report(course + "_opponents", SendOpponentsOff(course), "balls");
 }
 
-/// Has the golfer putt while the opponents roll, six balls in all, and times `frame` in between the putts.
-Timings TimePutts(Driver& driver, const std::string& course, const std::function<void()>& frame) {
-    Timings frames;
+struct PuttFrames {
+    /// While the player looks over the course with the ring up, and pulls.
+    Timings aiming;
+
+    /// After each putt, while the ball rolls.
+    Timings rolling;
+};
+
+/// Has the golfer putt while the opponents roll, six balls in all, and times `frame` as the golfer aims and in
+/// between the putts.
+PuttFrames TimePutts(Driver& driver, const std::string& course, const std::function<void()>& frame) {
+    PuttFrames frames;
     int timed = 0;
-    while (timed < FRAMES_A_COURSE && driver.golfer.AwaitTurn() && driver.golfer.Putt()) {
+    while (timed < FRAMES_A_COURSE && driver.golfer.AwaitTurn()) {
+        driver.golfer.RunFramesWith([&] { frames.aiming.Time(frame); });
+        const bool putted = driver.golfer.Putt();
+        driver.golfer.RunFramesWith({});
+        if (!putted) {
+            break;
+        }
         for (int count = 0; count < FRAMES_A_SHOT; ++count, ++timed) {
-            frames.Time(frame);
+            frames.rolling.Time(frame);
         }
     }
     if (timed == 0) {
@@ -62,7 +77,9 @@ const Benchmark COURSES("courses", [](const GameLaunch& launch) {
     for (const std::string& course : CoursesToMeasure()) {
         const auto frame = [&driver] { DrawFrame(driver.game); };
         LoadWithOpponents(driver, course, frame);
-        ReportFrames(course, TimePutts(driver, course, frame));
+        const PuttFrames frames = TimePutts(driver, course, frame);
+        ReportFrames(course, frames.rolling);
+        ReportFrames(course + "_aiming", frames.aiming);
     }
 });
 
@@ -79,7 +96,7 @@ const Benchmark LOGIC("logic", [](const GameLaunch& launch) {
         const auto frame = [&driver] { driver.game.RunFrame(); };
         LoadWithOpponents(driver, course, frame);
         const StepAllocations counted;
-        const Timings frames = TimePutts(driver, course, [&] { all.Time(frame); });
+        const Timings frames = TimePutts(driver, course, [&] { all.Time(frame); }).rolling;
         Report(course + "_logic_own_mean", frames.OwnMean(), "ms");
         Report(course + "_logic_own_p99", frames.OwnQuantile(0.99), "ms");
         Report(course + "_step_allocations", static_cast<double>(counted.allocations) / counted.steps, "allocations");

@@ -68,20 +68,20 @@ Vec2 Finger::PullPoint(const Shot& shot, float share) {
 bool Finger::Play(const Shot& shot) {
     const PlayerController& player = *PlayerController::I;
     Input::I->PushPress(PullPoint(shot, 0));
-    engine.RunFrame();
+    runFrame();
     for (int frame = 1; player.IsAiming() && frame <= STROKE_FRAMES + MOST_HOLDING_FRAMES; ++frame) {
         if (frame > STROKE_FRAMES && !Rehearsal::IsObstructed(shot)) {
             break;
         }
         Input::I->PushMove(PullPoint(shot, Clamp01(static_cast<float>(frame) / STROKE_FRAMES)));
-        engine.RunFrame();
+        runFrame();
     }
 
     ShotWatch watch;
     // The camera follows the pull, so the last correction and the release must fall into one frame.
     Input::I->PushMove(PullPoint(shot, 1));
     Input::I->PushRelease(PullPoint(shot, 1));
-    engine.RunFrame();
+    runFrame();
     return watch.hasFired;
 }
 
@@ -100,13 +100,13 @@ void Finger::TurnCamera(float yaw) {
     const Vec2 to = from + Vec2(std::clamp(pixels, -longest, longest), 0);
 
     Input::I->PushPress(from);
-    engine.RunFrame();
+    runFrame();
     for (int frame = 1; frame <= STROKE_FRAMES; ++frame) {
         Input::I->PushMove(Lerp(from, to, static_cast<float>(frame) / STROKE_FRAMES));
-        engine.RunFrame();
+        runFrame();
     }
     Input::I->PushRelease(to);
-    engine.RunFrame();
+    runFrame();
 }
 
 }  // namespace vantorel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/runtime/Engine.h"
 #include "golfer/Shot.h"
 
@@ -8,7 +10,10 @@ namespace vantorel {
 /// Works the ball ring and the camera through the real pointer, running the frames that this takes.
 class Finger {
 public:
-    explicit Finger(Engine& engine) : engine(engine) {}
+    explicit Finger(Engine& engine) : Finger([&engine] { engine.RunFrame(); }) {}
+
+    /// `runFrame` runs each frame that a stroke takes.
+    explicit Finger(std::function<void()> runFrame) : runFrame(std::move(runFrame)) {}
 
     /// Nothing covers the ring.
     static bool CanReachRing();
@@ -23,7 +28,7 @@ private:
     /// Where the finger must be, with the camera as it is now, `share` of the way into the pull.
     static Vec2 PullPoint(const Shot& shot, float share);
 
-    Engine& engine;
+    std::function<void()> runFrame;
 };
 
 }  // namespace vantorel

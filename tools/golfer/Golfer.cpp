@@ -90,7 +90,7 @@ bool Golfer::TurnAsAsked() {
     if (!LessonAsksForTurn()) {
         return false;
     }
-    for (const double deadline = Now() + PATIENCE_SECONDS; LessonAsksForTurn() && Now() < deadline; engine.RunFrame()) {
+    for (const double deadline = Now() + PATIENCE_SECONDS; LessonAsksForTurn() && Now() < deadline; RunFrame()) {
         finger.TurnCamera(YawToHole());
     }
     return true;
@@ -99,7 +99,7 @@ bool Golfer::TurnAsAsked() {
 bool Golfer::AwaitTurn() {
     const double deadline = Now() + LONGEST_TURN_SECONDS;
     do {
-        engine.RunFrame();
+        RunFrame();
         if (CanShoot() || LessonAsksForTurn()) {
             return true;
         }
@@ -115,7 +115,7 @@ bool Golfer::PlayRound(int mostShots) {
 }
 
 bool Golfer::AwaitRing(double deadline) {
-    for (; Now() < deadline; engine.RunFrame()) {
+    for (; Now() < deadline; RunFrame()) {
         if (CanShoot() && Finger::CanReachRing()) {
             return true;
         }
@@ -128,7 +128,7 @@ bool Golfer::AwaitRing(double deadline) {
 
 void Golfer::Ponder() {
     for (const double end = Now() + random.Float(skill.leastAimSeconds, skill.mostAimSeconds); Now() < end;) {
-        engine.RunFrame();
+        RunFrame();
     }
 }
 

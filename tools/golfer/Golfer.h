@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -12,7 +13,13 @@ namespace vantorel {
 /// random stream of its own. Keep one for many rounds: it studies each course once.
 class Golfer {
 public:
-    Golfer(Engine& engine, std::uint64_t seed) : engine(engine), finger(engine), random(seed) {}
+    Golfer(Engine& engine, std::uint64_t seed) : engine(engine), finger([this] { RunFrame(); }), random(seed) {}
+    Golfer(const Golfer&) = delete;
+    Golfer& operator=(const Golfer&) = delete;
+
+    /// Runs each of its frames with `run` rather than with the engine alone, as a benchmark does to draw and time
+    /// them; an empty one gives the engine's back.
+    void RunFramesWith(std::function<void()> run) { runFrame = std::move(run); }
 
     /// The ring is up and a shot would fire.
     static bool CanShoot();
@@ -33,6 +40,8 @@ public:
     Skill skill;
 
 private:
+    void RunFrame() { runFrame ? runFrame() : engine.RunFrame(); }
+
     /// Runs frames until the ring can be pressed, turning the camera if a lesson asks for that.
     bool AwaitRing(double deadline);
     void Ponder();
@@ -44,6 +53,7 @@ private:
     Shot Pace(const Shot& shot);
 
     Engine& engine;
+    std::function<void()> runFrame;
     Finger finger;
     RandomStream random;
 
