@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
     /// The turf and the pond beds, which hide what lies below them.
     std::shared_ptr<const FloorCover> cover;
+
+    /// The lowest of the land within a radius of a point, once the scenery has laid it; none where any of it is sea.
+    /// The pillars end in it.
+    std::function<std::optional<float>(Vec2 center, float radius)> lowestLand;
 
     /// Points, about a unit apart, of what stands or flies off the floor, such as pipes and jumps. Scenery keeps clear.
     std::vector<Vec3> clearings;

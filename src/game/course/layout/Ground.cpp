@@ -1,5 +1,6 @@
 #include "game/course/layout/Ground.h"
 
+#include <numbers>
 #include <ranges>
 
 #include "engine/physics/Shapes.h"
@@ -35,6 +36,10 @@ constexpr float PILLAR_HEAD_DEPTH = 0.8f;
 constexpr float PILLAR_SIDE = 1.1f;
 constexpr float PILLAR_BEVEL = 0.15f;
 constexpr float PILLAR_FOOT_SHADE = 0.4f;
+/// How far a pillar reaches into the land below it, under the lowest of it.
+constexpr float PILLAR_FOOTING = 0.5f;
+/// Where the land comes higher, the slab rests on it.
+constexpr float SHORTEST_PILLAR = 0.3f;
 constexpr float UNDERSIDE_SHADE = 0.4f;
 
 constexpr float REWIND_DROP = 1.2f;
@@ -109,7 +114,14 @@ bool CanStand(Vec3 top, const FloorMap& map) {
                                });
 }
 
-void AddPillars(MeshBuilder& builder, const std::vector<Vec3>& loop, const FloorMap& map, float bottom) {
+/// Where the pillar's foot stands: in the land below it, or on the sea's bed.
+float FootOf(Vec3 top, float bottom, const CoursePlan& plan) {
+    const std::optional<float> land =
+        plan.lowestLand ? plan.lowestLand(Plan(top), PILLAR_SIDE / std::numbers::sqrt2_v<float>) : std::nullopt;
+    return land ? std::max(bottom, *land - PILLAR_FOOTING) : bottom;
+}
+
+void AddPillars(MeshBuilder& builder, const std::vector<Vec3>& loop, const CoursePlan& plan, float bottom) {
     float sinceLast = PILLAR_SPACING / 2;
     for (std::size_t index = 0; index < loop.size(); ++index) {
         const Vec3 edge = loop[(index + 1) % loop.size()] - loop[index];
@@ -117,20 +129,24 @@ void AddPillars(MeshBuilder& builder, const std::vector<Vec3>& loop, const Floor
         for (sinceLast += glm::length(edge); sinceLast > PILLAR_SPACING; sinceLast -= PILLAR_SPACING) {
             const Vec3 top =
                 loop[index] + edge - Normalized(edge) * (sinceLast - PILLAR_SPACING) + inward * PILLAR_INSET;
-            const float height = top.y - PILLAR_HEAD_DEPTH - bottom;
-            if (CanStand(top, map)) {
-                builder.Push({Raised(Plan(top), bottom + height / 2), LookRotation(inward)});
+            if (!CanStand(top, plan.floor)) {
+                continue;
+            }
+            const float foot = FootOf(top, bottom, plan);
+            const float height = top.y - PILLAR_HEAD_DEPTH - foot;
+            if (height > SHORTEST_PILLAR) {
+                builder.Push({Raised(Plan(top), foot + height / 2), LookRotation(inward)});
                 builder.Box({PILLAR_SIDE, height, PILLAR_SIDE}, PILLAR_BEVEL).Pop();
             }
         }
     }
 }
 
-SharedMesh SupportMesh(const CourseFloor& floor, Color slab, float lowest) {
+SharedMesh SupportMesh(const CourseFloor& floor, const CoursePlan& plan, Color slab, float lowest) {
     MeshBuilder builder;
     builder.Paint(Lerp(slab, BLACK, PILLAR_FOOT_SHADE), slab);
     for (const std::vector<Vec3>& loop : floor.outlines) {
-        AddPillars(builder, loop, floor.map, lowest - CoursePlan::PILLAR_DEPTH);
+        AddPillars(builder, loop, plan, lowest - CoursePlan::PILLAR_DEPTH);
     }
     builder.Paint(Lerp(slab, BLACK, UNDERSIDE_SHADE)).Push({-UP * CoursePlan::SLAB_DEPTH});
     for (const auto& [a, b, c] : floor.turf) {
@@ -159,8 +175,12 @@ void BuildGround(const CourseSite& site) {
         AddIsland(site, island);
     }
     const float lowest = site.floor->bounds.min.y;
-    Model& supports = site.AddModel(
-        "Supports", [floor = site.floor, slab = site.look.slab, lowest] { return SupportMesh(*floor, slab, lowest); });
+    Model& supports = site.AddModel("Supports", {});
+    // Made once the course stands, with the plan above it and whatever land the scenery lays below.
+    supports.SetMeshLater([floor = site.floor, slab = site.look.slab, lowest, model = Ref<Model>(&supports)] {
+        const CoursePlan* plan = model ? model->GetObject().GetInParents<CoursePlan>() : nullptr;
+        return plan ? SupportMesh(*floor, *plan, slab, lowest) : nullptr;
+    });
     supports.material.order = SUPPORT_ORDER;
     AddRewindVolume(site, lowest);
 }

@@ -44,6 +44,9 @@ void Island::Create() {
         environment->floorCover = plan->cover;
     }
     overHole->position = plan->hole;
+    plan->lowestLand = [island = Ref<Island>(this)](Vec2 center, float radius) {
+        return island ? island->Land().LowestLand(center, radius) : std::nullopt;
+    };
 
     AddModel("Ground", &Meshes::ground).isGround = true;
     AddModel("Cliffs", &Meshes::cliffs);
@@ -78,12 +81,19 @@ void Island::Supply(Model& model, SharedMesh Meshes::*mesh) {
     });
 }
 
-Island::Meshes Island::Generate() const {
+const Terrain& Island::Land() {
+    if (!terrain) {
+        terrain.emplace(*plan, relief, plan->scenery.SeedFor(plan->bounds, plan->hole));
+    }
+    return *terrain;
+}
+
+Island::Meshes Island::Generate() {
     const std::uint64_t courseSeed = plan->scenery.SeedFor(plan->bounds, plan->hole);
-    const Terrain terrain(*plan, relief, courseSeed);
-    BackgroundTask<IslandMeshes> land([&] { return IslandMeshes::Of(terrain, palette); });
-    BackgroundTask<SharedMesh> sea([&terrain, bounds = plan->bounds] { return SeaMesh(bounds, terrain); });
-    Planter planter(*plan, terrain, courseSeed);
+    const Terrain& lattice = Land();
+    BackgroundTask<IslandMeshes> land([&] { return IslandMeshes::Of(lattice, palette); });
+    BackgroundTask<SharedMesh> sea([&lattice, bounds = plan->bounds] { return SeaMesh(bounds, lattice); });
+    Planter planter(*plan, lattice, courseSeed);
     for (const Scatter* scatter : object->GetAllInChildren<Scatter>(Search::IncludeInactive)) {
         planter.Plant(*scatter, std::min(plan->scenery.density, HIGHEST_DENSITY));
     }

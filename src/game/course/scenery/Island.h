@@ -36,9 +36,12 @@ private:
     void Create() override;
     Model& AddModel(std::string name, SharedMesh Meshes::*mesh);
     void Supply(Model& model, SharedMesh Meshes::*mesh);
-    Meshes Generate() const;
+    /// Made when first asked for: by the pillars that stand in it, or with the rest.
+    const Terrain& Land();
+    Meshes Generate();
 
     Ref<CoursePlan> plan;
+    std::optional<Terrain> terrain;
     std::optional<Meshes> meshes;
 };
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float STEP = 2;
 constexpr float ROW_STEP = STEP * 0.866f;
+
+/// Where the lowest of the land round a point is looked for, between the lattice's points.
+constexpr int RIM_POINTS = 12;
 constexpr float EDGE_SPACING = 1.2f;
 
 /// The pillars' feet are under water.
@@ -208,6 +211,32 @@ TerrainPoint Terrain::At(Vec2 point) const {
     found.inland -= beyond;
     found.ceiling += beyond;
     return found;
+}
+
+std::optional<float> Terrain::LowestLand(Vec2 center, float radius) const {
+    // The land is flat between the points of its lattice: its lowest lies at one of them or on the rim.
+    std::vector<TerrainPoint> points;
+    for (const Vec2 rim : CircleOutline(center, radius, RIM_POINTS)) {
+        points.push_back(At(rim));
+    }
+    const auto rowOf = [this](float y) { return static_cast<int>(std::floor((y - area.min.y) / ROW_STEP)); };
+    for (int row = std::max(rowOf(center.y - radius), 0); row <= std::min(rowOf(center.y + radius) + 1, rows - 1);
+         ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const TerrainPoint& node = nodes[static_cast<std::size_t>(row * columns + column)];
+            if (glm::distance(Plan(node.position), center) <= radius) {
+                points.push_back(node);
+            }
+        }
+    }
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const TerrainPoint& point : points) {
+        if (point.inland <= 0) {
+            return std::nullopt;
+        }
+        lowest = std::min(lowest, point.position.y);
+    }
+    return lowest;
 }
 
 std::vector<Terrain::Triangle> Terrain::Triangles() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Rect.h"
@@ -59,6 +60,9 @@ public:
     static float SeaLevelUnder(const CoursePlan& plan);
 
     TerrainPoint At(Vec2 point) const;
+
+    /// The lowest of the land within `radius` of a point; none where any of it is sea.
+    std::optional<float> LowestLand(Vec2 center, float radius) const;
 
     /// Those with some land in them.
     std::vector<Triangle> Triangles() const;

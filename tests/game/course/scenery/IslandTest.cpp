@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/render/world/Environment.h"
 #include "engine/render/world/Model.h"
 #include "engine/scene/Content.h"
@@ -125,6 +127,46 @@ TEST_F(IslandTest, TheSeaOrTheLandLiesWhereverTheSkyIsLeftOutForThem) {
         }
     }
     EXPECT_EQ(uncovered, 0);
+}
+
+// A pillar reaches into the land, or down to the sea's bed, and no further: what the land hides of it is left out.
+TEST_F(IslandTest, EachPillarStandsInTheLandOrOnTheSeaBed) {
+    const Object& course = World::I->Root().AddChild(BuildTree(XmlNode::Parse(
+        R"(<Scene><Course world="Forest"><tee at="0 0"/><hole at="0 30"/><route points="0 0, 0 30"/>
+            <lane points="0 -2 3, 0 12 3, 0 20 0, 0 32 0" width="6"/></Course></Scene>)",
+        "test.xml")));
+    const FloorMap ground = GroundOf(course);
+    const float seaBed = course.Get<CoursePlan>()->bounds.min.y - CoursePlan::PILLAR_DEPTH;
+    const Mesh& supports = *course.Find("Layout/Supports")->Get<Model>()->GetMesh();
+
+    // Each pillar's corners, by the pillar they belong to: the pillars stand further apart than they are wide.
+    std::vector<std::vector<Vec3>> pillars;
+    for (const MeshVertex& vertex : supports.Vertices()) {
+        const Vec3 corner = vertex.position;
+        const auto near = [corner](const std::vector<Vec3>& pillar) {
+            return glm::distance(Plan(pillar.front()), Plan(corner)) < 2;
+        };
+        if (corner.y < -CoursePlan::SLAB_DEPTH) {
+            const auto pillar = std::ranges::find_if(pillars, near);
+            pillar == pillars.end() ? pillars.push_back({corner}) : pillar->push_back(corner);
+        }
+    }
+    ASSERT_GT(pillars.size(), 4U);
+    int inLand = 0;
+    for (const std::vector<Vec3>& pillar : pillars) {
+        const float foot = std::ranges::min(pillar, {}, &Vec3::y).y;
+        SCOPED_TRACE(fmt::format("the pillar at {} {}", pillar.front().x, pillar.front().z));
+        if (foot <= seaBed) {
+            continue;
+        }
+        ++inLand;
+        for (const Vec3& corner : pillar | std::views::filter([foot](Vec3 corner) { return corner.y == foot; })) {
+            const std::vector<float> heights = ground.HeightsAt(Plan(corner));
+            ASSERT_FALSE(heights.empty());
+            EXPECT_LT(foot, std::ranges::max(heights));
+        }
+    }
+    EXPECT_GT(inLand, 0);
 }
 
 TEST_F(IslandTest, OnlyTheCourseAndItsVariationDecideTheProps) {
