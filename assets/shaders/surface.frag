@@ -14,6 +14,7 @@ flat in vec4 stripeChange;
 flat in vec3 deepestShade;
 flat in vec2 lastTexel;
 flat in vec3 sunward;
+flat in vec4 seenThrough;
 
 out vec4 result;
 
@@ -57,6 +58,12 @@ void main() {
     color.rgb = mix(color.rgb, haze * color.a, clamp(fog, 0.0, 1.0));
 #elif defined(FOGGED) && (defined(STRIPED) || defined(LIGHT_MAPPED))
     color.rgb += haze * color.a * fog;
+#endif
+    // As a plane of the veil's colour laid over it, without the cost of one more layer of pixels.
+#ifdef FOGGED
+    color.rgb = color.rgb * seenThrough.a + seenThrough.rgb * color.a;
+#else
+    color.rgb *= seenThrough.a;
 #endif
     result = color;
 }

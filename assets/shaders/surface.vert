@@ -22,6 +22,7 @@ uniform float jointShade;
 uniform sampler2D lightMap;
 uniform vec4 lightMapArea;
 uniform vec4 dimming;
+uniform vec4 veil;
 
 out vec4 shade;
 out float fog;
@@ -35,6 +36,7 @@ flat out vec4 stripeChange;  // Alpha: the share of the stripes across.
 flat out vec3 deepestShade;
 flat out vec2 lastTexel;
 flat out vec3 sunward;
+flat out vec4 seenThrough;  // What a veil over the world adds, premultiplied, and in alpha how much it leaves.
 
 // As in Daylight::On, which lights the static scenery.
 const float WRAP = 0.45;
@@ -76,5 +78,6 @@ void main() {
     deepestShade = dimming.rgb;
     haze = fogColor.rgb;
     sunward = toSun;
+    seenThrough = vec4(veil.rgb * veil.a, 1.0 - veil.a);
     toEye = normalize(eye - place.xyz);
 }

@@ -107,8 +107,14 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, 
     const std::span solids(surfaces.begin(), layered.begin());
     std::ranges::stable_sort(solids, {}, SolidRank);
     std::ranges::stable_sort(layered, {}, LayeredRank);
+    const std::vector<const Effect*> effectsInOrder = EffectsIn(camera.layers);
+    const auto veil =
+        std::ranges::find_if(effectsInOrder, [](const Effect* effect) { return effect->Veil().has_value(); });
 
     painter.Begin(view, environment, size, hiddenRows, depths);
+    if (veil != effectsInOrder.end()) {
+        painter.Veil(*(*veil)->Veil());
+    }
     const auto draw = [this](const Surface& surface) { painter.Draw(surface); };
     const auto background = std::ranges::partition_point(solids, IsForeground);
     std::for_each(solids.begin(), background, draw);
@@ -116,7 +122,7 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, 
     std::for_each(background, solids.end(), draw);
     painter.DrawSky();
     Gpu::HandOver();
-    DrawLayered(layered, view, camera.layers);
+    DrawLayered(layered, effectsInOrder, view);
     painter.End();
 
     trianglesDrawn = 0;
@@ -143,24 +149,38 @@ std::vector<Surface> Renderer::SurfacesInSight(const View& view, LayerMask layer
     return surfaces;
 }
 
-void Renderer::DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers) {
-    std::vector<Effect*> waiting = Effect::All();
-    std::erase_if(waiting, [layers](const Effect* effect) { return !layers.Contains(effect->GetObject().layer); });
-    std::ranges::stable_sort(waiting, {}, EffectRank);
+std::vector<const Effect*> Renderer::EffectsIn(LayerMask layers) {
+    std::vector<const Effect*> inLayers;
+    for (const Effect* effect : Effect::All()) {
+        if (layers.Contains(effect->GetObject().layer)) {
+            inLayers.push_back(effect);
+        }
+    }
+    std::ranges::stable_sort(inLayers, {}, EffectRank);
+    return inLayers;
+}
 
-    auto next = waiting.begin();
+void Renderer::DrawLayered(std::span<const Surface> surfaces, std::span<const Effect* const> effectsInOrder,
+                           const View& view) {
+    auto next = effectsInOrder.begin();
     const auto drawEffectsUpTo = [&](auto end) {
         for (; next < end; ++next) {
-            (*next)->Emit(effects, view);
+            if ((*next)->Veil()) {
+                // What comes after it lies in front of it.
+                effects.Flush(painter);
+                painter.Veil(CLEAR);
+            } else {
+                (*next)->Emit(effects, view);
+            }
         }
         effects.Flush(painter);
     };
     for (const Surface& surface : surfaces) {
         const std::pair rank(surface.material->onTop, surface.material->order);
-        drawEffectsUpTo(std::ranges::lower_bound(waiting, rank, {}, EffectRank));
+        drawEffectsUpTo(std::ranges::lower_bound(effectsInOrder, rank, {}, EffectRank));
         painter.Draw(surface);
     }
-    drawEffectsUpTo(waiting.end());
+    drawEffectsUpTo(effectsInOrder.end());
 }
 
 }  // namespace vantorel

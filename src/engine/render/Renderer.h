@@ -8,6 +8,7 @@
 namespace vantorel {
 
 class Camera;
+class Effect;
 
 struct GroundSpot {
     Vec3 position;
@@ -61,7 +62,10 @@ private:
     static void LoadAhead();
     void DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, SurfacePainter::Depths depths);
     std::vector<Surface> SurfacesInSight(const View& view, LayerMask layers);
-    void DrawLayered(std::span<const Surface> surfaces, const View& view, LayerMask layers);
+    /// Those of the camera's layers, in the order they are drawn.
+    static std::vector<const Effect*> EffectsIn(LayerMask layers);
+    void DrawLayered(std::span<const Surface> surfaces, std::span<const Effect* const> effectsInOrder,
+                     const View& view);
 
     /// What Prepare last saw, and has done since.
     std::size_t preparedModels = 0;

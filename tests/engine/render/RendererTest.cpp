@@ -16,6 +16,16 @@ constexpr Pixel BLUE{0, 0, 255, 255};
 constexpr std::string_view LAWN = R"(
     <Model name="Lawn" static="true" ground="true"><part shape="Plane" size="12"/></Model>)";
 
+/// Half white over all that comes before it.
+struct HalfWhiteVeil final : Effect {
+    HalfWhiteVeil() {
+        onTop = true;
+        order = 1;
+    }
+    void Emit(EffectBatch&, const View&) const override {}
+    std::optional<Color> Veil() const override { return Color{1, 1, 1, 0.5f}; }
+};
+
 class RendererTest : public WorldTest {
 protected:
     RendererTest() {
@@ -108,6 +118,35 @@ TEST_F(RendererTest, LayersWhatIsSeeThroughAndWhatIsOnTop) {
         <Model position="2 -1 0" color="#0000FF" shading="Unlit" onTop="true"><part shape="Plane"/></Model>)");
     EXPECT_EQ(SeenAt({0, 1, 0}), (Pixel{128, 0, 127, 255}));
     EXPECT_EQ(SeenAt({2, -1, 0}), BLUE);
+}
+
+testing::AssertionResult Near(Pixel seen, Pixel expected) {
+    const auto off = [](std::uint8_t a, std::uint8_t b) { return std::abs(static_cast<int>(a) - b) > 1; };
+    if (off(seen.r, expected.r) || off(seen.g, expected.g) || off(seen.b, expected.b)) {
+        return testing::AssertionFailure() << fmt::format("seen {} {} {}, expected {} {} {}", seen.r, seen.g, seen.b,
+                                                          expected.r, expected.g, expected.b);
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(RendererTest, AVeilCoversWhatComesBeforeItAndNothingAfter) {
+    Object& scene = Stage(R"(
+        <Model position="0 1 0" color="#FF0000" shading="Unlit"><part shape="Plane" size="2"/></Model>
+        <Model position="0 2 0" color="#0000FF80" blend="Blended" shading="Unlit"><part shape="Plane"/></Model>
+        <Model position="2 -1 0" color="#0000FF" shading="Unlit" onTop="true"><part shape="Plane"/></Model>
+        <Model position="-2 -1 0" color="#0000FF" shading="Unlit" onTop="true" order="2"><part shape="Plane"/></Model>)",
+                          "");
+    const Pixel sky = SeenAt({5, 0, 5});
+    const auto halfWhiteOver = [](Pixel pixel) {
+        const auto half = [](std::uint8_t value) { return static_cast<std::uint8_t>((value + 255 + 1) / 2); };
+        return Pixel{half(pixel.r), half(pixel.g), half(pixel.b), 255};
+    };
+    scene.AddChild("Veil").Add<HalfWhiteVeil>();
+    EXPECT_TRUE(Near(SeenAt({0.8f, 1, 0.8f}), halfWhiteOver(RED)));
+    EXPECT_TRUE(Near(SeenAt({0, 2, 0}), halfWhiteOver({128, 0, 127, 255})));
+    EXPECT_TRUE(Near(SeenAt({2, -1, 0}), halfWhiteOver(BLUE)));
+    EXPECT_TRUE(Near(SeenAt({5, 0, 5}), halfWhiteOver(sky)));
+    EXPECT_EQ(SeenAt({-2, -1, 0}), BLUE);
 }
 
 TEST_F(RendererTest, DrawsEffects) {

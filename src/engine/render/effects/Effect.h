@@ -14,6 +14,10 @@ public:
     /// Loads the pictures that Emit will need, so that the frame in which the effect first shows need not wait.
     virtual void LoadAhead() const {}
 
+    /// The colour of a veil over the whole world, if the effect is one, its alpha saying how much it covers. Such an
+    /// effect is not emitted: the world is drawn as seen through it, up to its place in the order.
+    virtual std::optional<Color> Veil() const { return std::nullopt; }
+
     /// As a Material's. At equal order, effects are drawn after models.
     int order = 0;
     bool onTop = false;

@@ -102,13 +102,18 @@ void SurfacePainter::Begin(const View& frameView, const Environment& frameEnviro
                            int hiddenRows, Depths depths) {
     view = &frameView;
     environment = &frameEnvironment;
+    Veil(CLEAR);
+    StartDepths(frameSize, hiddenRows, depths);
+    Switch(GL_SCISSOR_TEST, hiddenRows > 0);
+    glScissor(0, hiddenRows, frameSize.x, frameSize.y - hiddenRows);
+}
+
+void SurfacePainter::Veil(Color color) {
+    veil = color;
     inUse = nullptr;
     for (auto& [features, variant] : variants) {
         variant.knowsFrame = false;
     }
-    StartDepths(frameSize, hiddenRows, depths);
-    Switch(GL_SCISSOR_TEST, hiddenRows > 0);
-    glScissor(0, hiddenRows, frameSize.x, frameSize.y - hiddenRows);
 }
 
 void SurfacePainter::StartDepths(glm::ivec2 frameSize, int hiddenRows, Depths depths) {
@@ -173,6 +178,7 @@ void SurfacePainter::DrawSky() {
     skyShader.Use();
     const Pose dome{view->eye.position, AngleAxis(environment->skyRotation, UP), Vec3(SKY_RADIUS)};
     skyShader.Set("skyToClip", view->worldToClip * glm::mat4_cast(dome.rotation));
+    skyShader.Set("veil", veil);
     SetState(Blending::Opaque, true, false);
     const auto draw = [&](const SharedMesh& piece, float depth, std::size_t firstIndex) {
         if (view->Sees(piece->GetBounds().Transformed(dome))) {
@@ -272,6 +278,7 @@ void SurfacePainter::SetFrameUniforms(const Shader& shader) const {
     shader.Set("fogColor", environment->sky.horizon);
     shader.Set("fogRange", Vec2(environment->fogStart, fogDepth));
     shader.Set("lightMap", LIGHT_MAP_UNIT);
+    shader.Set("veil", veil);
 }
 
 }  // namespace vantorel

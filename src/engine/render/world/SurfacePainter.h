@@ -30,6 +30,9 @@ public:
     /// Fills what is still uncovered, the depths too.
     void DrawSky();
 
+    /// Lays a plane of this colour over what is drawn from now on, its alpha saying how much it covers. Begin lifts it.
+    void Veil(Color color);
+
     /// Sets up for unlit, see-through triangles in the world's space; `texture` may be null.
     void PrepareEffect(const Texture* texture, Blending blend, bool onTop);
 
@@ -67,6 +70,7 @@ private:
 
     const View* view = nullptr;
     const Environment* environment = nullptr;
+    Color veil = CLEAR;
     std::map<unsigned, Variant> variants;
     const Variant* inUse = nullptr;
     std::size_t warmedUp = 0;

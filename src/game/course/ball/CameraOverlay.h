@@ -9,7 +9,10 @@ class CameraOverlay final : public Effect {
 public:
     CameraOverlay() { onTop = true; }
 
-    void Emit(EffectBatch& batch, const View& view) const override;
+    /// The world is drawn as seen through it: it has no triangles of its own.
+    void Emit(EffectBatch&, const View&) const override {}
+
+    std::optional<Color> Veil() const override;
 
     Color color = CLEAR;
 };
