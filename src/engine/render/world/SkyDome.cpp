@@ -23,6 +23,10 @@ constexpr float CLOUD_BASE_OPACITY = 0.4f;
 constexpr int PUFF_SIDES = 16;
 constexpr std::uint64_t CLOUD_SEED = 7;
 
+/// The clouds are drawn in this many pieces round the sky, each from one direction: a software renderer takes longer
+/// over each drawing than over a cloud's triangles, and the pieces behind the camera are still left out.
+constexpr int CLOUD_PIECES = 8;
+
 /// Across, up and radius, in cloud sizes.
 const Vec3 PUFFS[] = {
     {-2.1f, 0.2f, 0.6f}, {-1.2f, 0.45f, 0.95f}, {0, 0.75f, 1.3f}, {1.25f, 0.4f, 1}, {2.2f, 0.2f, 0.6f}};
@@ -91,7 +95,10 @@ SkyDome SkyDome::Of(const SkyLook& look) {
         for (const Vec3& puff : PUFFS) {
             dome.AddPuff(look, base, size, puff * Vec3(1, 1, 1 + random.Float(-PUFF_VARIETY, PUFF_VARIETY)));
         }
-        made.clouds.push_back(dome.Take());
+        const auto pieceOf = [&look](int index) { return index * CLOUD_PIECES / look.cloudCount; };
+        if (cloud + 1 == look.cloudCount || pieceOf(cloud + 1) != pieceOf(cloud)) {
+            made.clouds.push_back(dome.Take());
+        }
     }
     return made;
 }

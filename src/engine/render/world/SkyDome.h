@@ -24,6 +24,7 @@ struct SkyDome {
     /// From the bottom up, the height in degrees at which each band of the sphere begins, and its first index.
     std::vector<std::pair<float, std::size_t>> bands;
 
+    /// In pieces, each of the clouds in one part of the sky.
     std::vector<SharedMesh> clouds;
 };
 
