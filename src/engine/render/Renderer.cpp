@@ -108,12 +108,12 @@ void Renderer::DrawWorld(const Camera& camera, glm::ivec2 size, int hiddenRows, 
     std::ranges::stable_sort(solids, {}, SolidRank);
     std::ranges::stable_sort(layered, {}, LayeredRank);
     const std::vector<const Effect*> effectsInOrder = EffectsIn(camera.layers);
-    const auto veil =
-        std::ranges::find_if(effectsInOrder, [](const Effect* effect) { return effect->Veil().has_value(); });
-
     painter.Begin(view, environment, size, hiddenRows, depths);
-    if (veil != effectsInOrder.end()) {
-        painter.Veil(*(*veil)->Veil());
+    for (const Effect* effect : effectsInOrder) {
+        if (const std::optional<Color> veil = effect->Veil()) {
+            painter.Veil(*veil);
+            break;
+        }
     }
     const auto draw = [this](const Surface& surface) { painter.Draw(surface); };
     const auto background = std::ranges::partition_point(solids, IsForeground);

@@ -216,14 +216,15 @@ TerrainPoint Terrain::At(Vec2 point) const {
 std::optional<float> Terrain::LowestLand(Vec2 center, float radius) const {
     // The land is flat between the points of its lattice: its lowest lies at one of them or on the rim.
     std::vector<TerrainPoint> points;
-    for (const Vec2 rim : CircleOutline(center, radius, RIM_POINTS)) {
+    for (const Vec2& rim : CircleOutline(center, radius, RIM_POINTS)) {
         points.push_back(At(rim));
     }
     const auto rowOf = [this](float y) { return static_cast<int>(std::floor((y - area.min.y) / ROW_STEP)); };
     for (int row = std::max(rowOf(center.y - radius), 0); row <= std::min(rowOf(center.y + radius) + 1, rows - 1);
          ++row) {
         for (int column = 0; column < columns; ++column) {
-            const TerrainPoint& node = nodes[static_cast<std::size_t>(row * columns + column)];
+            const TerrainPoint& node = nodes[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                             static_cast<std::size_t>(column)];
             if (glm::distance(Plan(node.position), center) <= radius) {
                 points.push_back(node);
             }
