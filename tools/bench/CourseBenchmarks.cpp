@@ -43,17 +43,23 @@ struct PuttFrames {
 
     /// After each putt, while the ball rolls.
     Timings rolling;
+
+    /// The rest of the match's frames: from the course's start until the ring first comes up, and after the rolling
+    /// ones until the next turn, while the balls come to rest and the camera comes back.
+    Timings waiting;
 };
 
-/// Has the golfer putt while the opponents roll, six balls in all, and times `frame` as the golfer aims and in
-/// between the putts.
+/// Has the golfer putt while the opponents roll, six balls in all, and times `frame` throughout, as the golfer aims,
+/// after the putts and in between.
 PuttFrames TimePutts(Driver& driver, const std::string& course, const std::function<void()>& frame) {
     PuttFrames frames;
+    const auto wait = [&] { frames.waiting.Time(frame); };
     int timed = 0;
+    driver.golfer.RunFramesWith(wait);
     while (timed < FRAMES_A_COURSE && driver.golfer.AwaitTurn()) {
         driver.golfer.RunFramesWith([&] { frames.aiming.Time(frame); });
         const bool putted = driver.golfer.Putt();
-        driver.golfer.RunFramesWith({});
+        driver.golfer.RunFramesWith(wait);
         if (!putted) {
             break;
         }
@@ -61,6 +67,7 @@ PuttFrames TimePutts(Driver& driver, const std::string& course, const std::funct
             frames.rolling.Time(frame);
         }
     }
+    driver.golfer.RunFramesWith({});
     if (timed == 0) {
         throw std::runtime_error(fmt::format("no shot could be played on {}", course));
     }
@@ -80,6 +87,7 @@ const Benchmark COURSES("courses", [](const GameLaunch& launch) {
         const PuttFrames frames = TimePutts(driver, course, frame);
         ReportFrames(course, frames.rolling);
         ReportFrames(course + "_aiming", frames.aiming);
+        ReportFrames(course + "_waiting", frames.waiting);
     }
 });
 
