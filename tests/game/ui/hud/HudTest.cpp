@@ -309,11 +309,11 @@ TEST_F(HudTest, ADimmerThatReturnsDuringItsFadeStaysAndAPullClearsIt) {
         driver->Wait(0.6);
     }
     driver->Wait(1);
-    ASSERT_TRUE(Shows("CourseDimmer"));
+    ASSERT_TRUE(Shows("StripDimmer"));
     Tap("OpenSettings");
     EXPECT_EQ(Bar().Page, Pages::Main);
     PlayerController::I->GetPullForceChanged().Raise(100, false);
-    EXPECT_EQ(Find("CourseDimmer").Get<Image>()->color.a, 0);
+    EXPECT_EQ(Find("StripDimmer").Get<Image>()->color.a, 0);
 }
 
 TEST_F(HudTest, LostGemsAreBoughtBackOnceAndOnlyWithEnoughCoins) {
